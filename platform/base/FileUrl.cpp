@@ -1,0 +1,16 @@
+#include "platform/base/FileUrl.h"
+
+#include "platform/base/Text.h"
+
+#include <algorithm>
+
+std::string FileUrl(std::string_view path)
+{
+    if (path.starts_with('/'))
+        return "file://" + PercentEncoded(path, "/-._~$");
+
+    std::string drivePath(path);
+    std::ranges::replace(drivePath, '\\', '/');
+    std::ranges::replace(drivePath, ':', '|');
+    return "file:///" + drivePath;
+}

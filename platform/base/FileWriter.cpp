@@ -1,0 +1,183 @@
+#include "platform/base/FileWriter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned OwnerOnlyMode = 0600;
+constexpr unsigned UsualMode = 0666;
+
+/// Also follows a link whose target does not exist yet.
+TPath FollowLinks(const TPath& path)
+{
+    constexpr int mostLinks = 40;
+    TPath target = path;
+    std::error_code error;
+    for (int links = 0; links < mostLinks && is_symlink(target, error); ++links)
+        target = target.parent_path() / read_symlink(target, error);
+    return target;
+}
+
+bool WriteAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(file, bytes.data(), bytes.size()));
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+bool WriteAt(int file, size_t offset, std::string_view bytes)
+{
+    return lseek(file, static_cast<off_t>(offset), SEEK_SET) >= 0 && WriteAll(file, bytes);
+}
+
+bool CutAt(int file, size_t size)
+{
+    return ftruncate(file, static_cast<off_t>(size)) == 0;
+}
+
+/// Access control lists are among these. A file system without them is no reason to fail.
+void CopyExtendedAttributes(int from, int to)
+{
+    constexpr size_t largest = 64 * 1024;
+    std::string names(largest, '\0');
+    std::string value(largest, '\0');
+    const ssize_t namesSize = flistxattr(from, names.data(), names.size());
+    for (ssize_t at = 0; at < namesSize; at = static_cast<ssize_t>(names.find('\0', at)) + 1) {
+        const ssize_t size = fgetxattr(from, &names[at], value.data(), value.size());
+        if (size >= 0)
+            fsetxattr(to, &names[at], value.data(), size, 0);
+    }
+}
+
+} // namespace
+
+TFileWriter::TFileWriter(const TPath& path, TFileAccess access)
+    : FPath(path), FAccess(access), FTarget(FollowLinks(path)),
+      FOldFile(open(FTarget.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+{
+    if (!FOldFile) {
+        Require(errno == ENOENT && FTarget.has_filename());
+        Require(CreateDraft(access == TFileAccess::OwnerOnly ? OwnerOnlyMode : UsualMode));
+        return;
+    }
+
+    struct stat old {};
+    Require(fstat(FOldFile.Descriptor(), &old) == 0 && S_ISREG(old.st_mode));
+    // The system lets root write to anything, but a file marked read-only is meant to stay as it is.
+    Require((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0);
+    if (old.st_nlink > 1)
+        return;
+    if (!CreateDraft(OwnerOnlyMode))
+        Require(errno == EACCES || errno == EPERM || errno == EROFS);
+    else if (!CopyAttributesToDraft())
+        DiscardDraft();
+}
+
+TFileWriter::~TFileWriter()
+{
+    DiscardDraft();
+}
+
+void TFileWriter::Write(std::string_view bytes)
+{
+    if (FDraft)
+        Require(WriteAll(FDraft.Descriptor(), bytes));
+    else
+        FKeptContents += bytes;
+}
+
+void TFileWriter::Commit()
+{
+    if (!FDraft) {
+        Require(OverwriteInPlace());
+        return;
+    }
+    // Without the wait for the disk, a power cut could leave an empty file in place of the old one.
+    if (FOldFile)
+        Require(fsync(FDraft.Descriptor()) == 0);
+    Require(FDraft.Close() && rename(FDraftPath.c_str(), FTarget.c_str()) == 0);
+    FDraftPath.clear();
+}
+
+bool TFileWriter::CreateDraft(unsigned mode)
+{
+    TPath path = FTarget.parent_path() / (".vornikax-" + std::to_string(std::random_device()()));
+    FDraft = TFileHandle(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (FDraft)
+        FDraftPath = std::move(path);
+    return static_cast<bool>(FDraft);
+}
+
+bool TFileWriter::CopyAttributesToDraft()
+{
+    const int draft = FDraft.Descriptor();
+    struct stat old {};
+    if (fstat(FOldFile.Descriptor(), &old) != 0 || fchown(draft, old.st_uid, old.st_gid) != 0)
+        return false;
+    if (FAccess == TFileAccess::OwnerOnly)
+        return true;
+    CopyExtendedAttributes(FOldFile.Descriptor(), draft);
+    return fchmod(draft, old.st_mode & ALLPERMS) == 0;
+}
+
+void TFileWriter::DiscardDraft()
+{
+    FDraft.Close();
+    if (!FDraftPath.empty())
+        unlink(FDraftPath.c_str());
+    FDraftPath.clear();
+}
+
+bool TFileWriter::OverwriteInPlace()
+{
+    const int file = FOldFile.Descriptor();
+    const std::optional<std::string> old = TryReadWholeFile(FTarget);
+    if (!old || (FAccess == TFileAccess::OwnerOnly && fchmod(file, OwnerOnlyMode) != 0))
+        return false;
+
+    // The part that needs new room goes first, so a full disk shows before any old byte is touched.
+    const std::string_view contents = FKeptContents;
+    const size_t overlap = std::min(old->size(), contents.size());
+    if (WriteAt(file, overlap, contents.substr(overlap))) {
+        if (WriteAt(file, 0, contents.substr(0, overlap)) && CutAt(file, contents.size()) && fsync(file) == 0)
+            return true;
+        WriteAt(file, 0, *old);
+    }
+    CutAt(file, old->size());
+    return false;
+}
+
+void TFileWriter::Require(bool succeeded) const
+{
+    if (!succeeded)
+        throw TFileError::Writing(FPath);
+}
+
+void WriteWholeFile(const TPath& path, std::string_view contents, TFileAccess access)
+{
+    TFileWriter writer(path, access);
+    writer.Write(contents);
+    writer.Commit();
+}
+
+void ClaimTemporaryFile(const TPath& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) {
+        if (S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid())
+            return;
+        unlink(path.c_str());
+    }
+    if (!TFileHandle(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, UsualMode)))
+        throw TFileError::Writing(path);
+}

@@ -1,0 +1,69 @@
+// Paths, and reading files. Writing is in FileWriter.h.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+/// A native path: any length, any bytes, and its letter case matters.
+using TPath = std::filesystem::path;
+
+/// A file could not be read or written. `what()` is worded for the user.
+class TFileError : public std::runtime_error {
+public:
+    static TFileError Reading(const TPath& path) { return TFileError("Unable to read " + path.string()); }
+    static TFileError Writing(const TPath& path) { return TFileError("Unable to write to " + path.string()); }
+
+private:
+    using runtime_error::runtime_error;
+};
+
+/// Owns a file descriptor.
+class TFileHandle {
+public:
+    explicit TFileHandle(int descriptor = -1) : FDescriptor(descriptor) {}
+    TFileHandle(TFileHandle&& other) noexcept : FDescriptor(std::exchange(other.FDescriptor, -1)) {}
+    TFileHandle& operator=(TFileHandle&& other) noexcept;
+    ~TFileHandle() { Close(); }
+
+    explicit operator bool() const { return FDescriptor >= 0; }
+    int Descriptor() const { return FDescriptor; }
+
+    /// False when the system reports a failure, which may be that of an earlier write.
+    bool Close();
+
+private:
+    int FDescriptor;
+};
+
+/// Reads a file block by block.
+class TFileReader {
+public:
+    /// Throws TFileError when the file cannot be opened, or is a folder.
+    explicit TFileReader(const TPath& path);
+
+    /// The next bytes, valid until the next call; none at the end of the file. Throws TFileError.
+    std::string_view Read();
+
+private:
+    TPath FPath;
+    TFileHandle FFile;
+    std::string FBlock;
+};
+
+/// Throws TFileError.
+std::string ReadWholeFile(const TPath& path);
+
+/// For files that may well be missing: nothing when it cannot be read.
+std::optional<std::string> TryReadWholeFile(const TPath& path);
+
+bool FileExists(const TPath& path);
+
+/// True when both exist and are one file, under whatever names or links.
+bool IsSameFile(const TPath& a, const TPath& b);
+
+/// A file's name as it is written into a tag or sent to a server: without its folder, in lower case.
+std::string LowerCaseFileName(const TPath& path);

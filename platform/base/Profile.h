@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/base/FileWriter.h"
+#include "platform/base/Text.h"
+
+/// A profile (INI) file, opened for one job: read from it, or change it and Save.
+///
+/// Names compare without letter case. Order, comments and unknown entries are kept. Any name or value that
+/// was written reads back unchanged, and none can add a line or a section.
+class TProfile {
+public:
+    /// A file that is missing or cannot be read counts as empty.
+    explicit TProfile(TPath path, TFileAccess access = TFileAccess::Usual);
+
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view fallback = {}) const;
+    /// Decimal, or hexadecimal after "0x". Any other text gives the fallback.
+    int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+    /// The values of a section in the order of the file.
+    TStrings ReadSectionValues(std::string_view section) const;
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+    void EraseSection(std::string_view section);
+
+    /// Writes all changes at once. Throws TFileError, also rather than replace a file that it could not read.
+    void Save() const;
+
+private:
+    struct TLine {
+        std::string text;    ///< as it stands in the file
+        std::string section; ///< the one that it opens or stands in
+        std::optional<std::string> key;
+        std::string value;
+
+        bool IsIn(std::string_view name) const { return EqualsIgnoringCase(section, name); }
+    };
+
+    /// The entry's index in FLines, or the number of lines.
+    size_t Find(std::string_view section, std::string_view key) const;
+
+    TPath FPath;
+    TFileAccess FAccess;
+    bool FUnreadable = false;
+    std::string_view FLineEnd = "\r\n";
+    std::vector<TLine> FLines;
+};

@@ -1,0 +1,53 @@
+#include "platform/desktop/Dialog.h"
+
+#include "platform/desktop/Help.h"
+#include "platform/desktop/Modal.h"
+
+TDialog::TDialog(QWidget* owner, const QString& name, const QString& caption) : QDialog(owner)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+bool TDialog::ShowModal()
+{
+    return ::ShowModal(*this);
+}
+
+void TDialog::accept()
+{
+    RunGuarded(this, [this] {
+        if (Confirm())
+            QDialog::accept();
+    });
+}
+
+QDialogButtonBox* TDialog::Buttons(const TDialogButtons& names)
+{
+    auto* box = new QDialogButtonBox;
+    const auto add = [box](QDialogButtonBox::StandardButton kind, const QString& name) {
+        QPushButton* button = box->addButton(kind);
+        button->setObjectName(name);
+        return button;
+    };
+    if (!names.ok.isEmpty())
+        add(QDialogButtonBox::Ok, names.ok);
+    if (!names.cancel.isEmpty())
+        add(QDialogButtonBox::Cancel, names.cancel);
+    if (!names.help.isEmpty()) {
+        QPushButton* help = add(QDialogButtonBox::Help, names.help);
+        if (!names.helpTopic.empty())
+            OnClick(help, [this, topic = names.helpTopic] { ShowHelpTopic(this, topic); });
+    }
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return box;
+}
+
+void TDialog::SetClientSize(int width, int height)
+{
+    QSize size = sizeHint().expandedTo({width, height});
+    if (hasHeightForWidth())
+        size.setHeight(std::max(height, heightForWidth(size.width())));
+    resize(size);
+}

@@ -1,0 +1,78 @@
+#include "platform/desktop/FileDialogs.h"
+
+#include "platform/desktop/Controls.h"
+#include "platform/desktop/Help.h"
+#include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/Modal.h"
+#include "platform/desktop/Strings.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+
+namespace {
+
+QStringList NameFilters(std::string_view filter)
+{
+    const QStringList parts = ToQString(filter).split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        if (patterns == u"*.*" || patterns == u"*.exe")
+            patterns = "*";
+        else if (patterns == u"*.htm")
+            patterns += " *.html";
+        filters << parts[i] + " (" + patterns + ")";
+    }
+    return filters;
+}
+
+std::optional<TPath> ChooseFile(QWidget* owner, const TFileDialog& options, QFileDialog::AcceptMode mode)
+{
+    static QString lastFolder;
+    static QString currentDirectoryThen;
+    const QString currentDirectory = QDir::currentPath();
+    const bool saving = mode == QFileDialog::AcceptSave;
+
+    QFileDialog dialog(owner);
+    // The desktop's own dialog has no room for a Help button.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setWindowTitle(!options.title.empty() ? ToQString(options.title) : saving ? "Save As" : "Open");
+    dialog.setNameFilters(NameFilters(options.filter));
+    dialog.setDefaultSuffix(ToQString(LowerCase(options.defaultExtension)));
+    dialog.setDirectory(currentDirectory == currentDirectoryThen ? lastFolder : currentDirectory);
+    dialog.selectFile(ToQString(options.fileName.string()));
+    if (options.helpContext != 0) {
+        QPushButton* help = dialog.findChild<QDialogButtonBox*>()->addButton(QDialogButtonBox::Help);
+        help->setAutoDefault(false);
+        OnClick(help, [&] { ShowHelpContext(&dialog, options.helpContext); });
+    }
+    if (!ShowModal(dialog) || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).path();
+    currentDirectoryThen = currentDirectory;
+    return ToPath(chosen);
+}
+
+} // namespace
+
+std::optional<TPath> ChooseFileToOpen(QWidget* owner, const TFileDialog& options)
+{
+    return ChooseFile(owner, options, QFileDialog::AcceptOpen);
+}
+
+std::optional<TPath> ChooseFileToSave(QWidget* owner, const TFileDialog& options)
+{
+    return ChooseFile(owner, options, QFileDialog::AcceptSave);
+}
+
+bool MayOverwrite(QWidget* owner, const TPath& path)
+{
+    return !FileExists(path) ||
+           ShowMessageBox(owner, {path.string() + " already exists.  Overwrite?", "Confirm",
+                                  TBoxIcon::Question, TBoxButtons::YesNo}) == TBoxAnswer::Yes;
+}

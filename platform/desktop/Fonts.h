@@ -1,0 +1,30 @@
+// The font and the paper on which source text is shown.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include <string>
+
+class QPalette;
+
+inline constexpr int FW_BOLD = 700;
+
+/// A font as the settings file and the edit window describe it.
+struct LOGFONT {
+    std::string lfFaceName;
+    /// In device-independent pixels. Negative: the height of the characters; positive: of a whole line.
+    int lfHeight = 0;
+    int lfWeight = 0;
+    bool lfItalic = false;
+};
+
+/// A face that is not installed gives a fixed-width one.
+QFont ToQFont(const LOGFONT& description);
+LOGFONT ToLogFont(const QFont& font);
+
+/// "Courier New", or a fixed-width font in its place.
+QFont SourceFont(int pixelSize);
+
+/// The palette's base colour, or white when that is dark: the text colours assume light paper.
+QColor PaperColor(const QPalette& palette);

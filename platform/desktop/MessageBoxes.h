@@ -1,0 +1,31 @@
+// Message boxes and the one-line prompt. Their texts are never taken for rich text. All of them wait as
+// ShowModal does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+enum class TBoxIcon { None, Information, Question, Warning, Error };
+enum class TBoxButtons { Ok, YesNo, YesNoCancel };
+enum class TBoxAnswer { Ok, Yes, No, Cancel };
+
+struct TMessageBox {
+    std::string text;
+    std::string caption;
+    TBoxIcon icon = TBoxIcon::None;
+    TBoxButtons buttons = TBoxButtons::Ok;
+    bool defaultsToNo = false; ///< for a question where a hasty Enter would destroy something
+};
+
+/// Closing the box answers as its most cautious button does.
+TBoxAnswer ShowMessageBox(QWidget* owner, const TMessageBox& box);
+
+void ShowInformation(QWidget* owner, std::string_view text);
+void ShowWarning(QWidget* owner, std::string_view text);
+void ShowError(QWidget* owner, std::string_view text);
+
+/// Asks for one line of at most 255 characters. Gives nothing when cancelled.
+std::optional<std::string> InputQuery(QWidget* owner, std::string_view caption, std::string_view prompt);

@@ -1,0 +1,67 @@
+#include "platform/base/FileWriter.h"
+#include "tests/support/Limits.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(FileWriter, KeepsLinksAndPermissions)
+{
+    WriteWholeFile("page", "old");
+    fs::permissions("page", fs::perms(0751));
+    fs::create_symlink("page", "soft");
+    WriteWholeFile("soft", "through the link");
+    EXPECT_TRUE(fs::is_symlink("soft"));
+    EXPECT_EQ(ReadWholeFile("page"), "through the link");
+    EXPECT_EQ(fs::status("page").permissions(), fs::perms(0751));
+
+    fs::create_hard_link("page", "hard");
+    WriteWholeFile("page", "short");
+    EXPECT_EQ(ReadWholeFile("hard"), "short");
+}
+
+TEST(FileWriter, AFullDiskLeavesTheOldFileWholeAndNothingElseBehind)
+{
+    for (const size_t oldSize : {50, 150, 300}) {
+        const std::string old(oldSize, 'o');
+        for (const bool inPlace : {false, true}) {
+            fs::remove("hard");
+            WriteWholeFile("page", old);
+            if (inPlace)
+                fs::create_hard_link("page", "hard");
+            {
+                const TFullDisk disk(100);
+                EXPECT_THROW(WriteWholeFile("page", std::string(200, 'n')), TFileError);
+            }
+            EXPECT_EQ(ReadWholeFile("page"), old);
+            EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), inPlace ? 2 : 1);
+        }
+    }
+}
+
+TEST(FileWriter, RefusesAReadOnlyFileButNotAReadOnlyFolder)
+{
+    const TOrdinaryUser user;
+    fs::create_directory("folder");
+    WriteWholeFile("folder/locked", "old");
+    WriteWholeFile("folder/open", "old");
+    fs::permissions("folder/locked", fs::perms(0444));
+    EXPECT_THROW(WriteWholeFile("folder/locked", "new"), TFileError);
+
+    fs::permissions("folder", fs::perms(0555));
+    WriteWholeFile("folder/open", "newer");
+    EXPECT_EQ(ReadWholeFile("folder/open"), "newer");
+    EXPECT_THROW(WriteWholeFile("folder/another", "new"), TFileError);
+}
+
+TEST(FileWriter, ATemporaryFileNeverFollowsALink)
+{
+    WriteWholeFile("precious", "mine");
+    fs::create_symlink("precious", "soft");
+    fs::create_hard_link("precious", "hard");
+    for (const char* name : {"soft", "hard"}) {
+        ClaimTemporaryFile(name);
+        WriteWholeFile(name, "scratch");
+    }
+    EXPECT_EQ(ReadWholeFile("precious"), "mine");
+}

@@ -1,0 +1,96 @@
+#include "tests/support/ScriptedUser.h"
+
+#include "platform/desktop/Controls.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+TScriptedUser::TScriptedUser()
+{
+    qApp->installEventFilter(this);
+}
+
+TScriptedUser::~TScriptedUser()
+{
+    EXPECT_EQ(FSteps.size(), 0u) << "Fewer dialogs came up than expected";
+}
+
+TScriptedUser& TScriptedUser::Will(std::function<void(QDialog&)> step)
+{
+    FSteps.push_back(std::move(step));
+    return *this;
+}
+
+TScriptedUser& TScriptedUser::WillAnswer(QMessageBox::StandardButton button)
+{
+    return Will([button](QDialog& dialog) {
+        const auto& box = dynamic_cast<QMessageBox&>(dialog);
+        ASSERT_NE(box.button(button), nullptr);
+        box.button(button)->click();
+    });
+}
+
+TScriptedUser& TScriptedUser::WillChooseFile(const TPath& path)
+{
+    return Will([path](QDialog& dialog) {
+        SetText(&Child<QLineEdit>(dialog, "fileNameEdit"), absolute(path).string());
+        dialog.accept();
+    });
+}
+
+TScriptedUser& TScriptedUser::WillEnter(const QString& text)
+{
+    return Will([text](QDialog& dialog) {
+        Child<QLineEdit>(dialog).setText(text);
+        dialog.accept();
+    });
+}
+
+TScriptedUser& TScriptedUser::WillAccept()
+{
+    return Will(&QDialog::accept);
+}
+
+TScriptedUser& TScriptedUser::WillCancel()
+{
+    return Will(&QDialog::reject);
+}
+
+bool TScriptedUser::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
+    if (dialog && dialog->isModal() && !event->spontaneous())
+        QTimer::singleShot(0, dialog, [this, dialog] { Work(*dialog); });
+    return false;
+}
+
+void TScriptedUser::Work(QDialog& dialog)
+{
+    const QPointer<QDialog> alive(&dialog);
+    const std::string caption = dialog.windowTitle().toStdString();
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        FMessages.push_back(caption + ": " + box->text().toStdString());
+        if (box->standardButtons() == QMessageBox::Ok) {
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+    }
+    if (!FSteps.empty()) {
+        const auto step = std::move(FSteps.front());
+        FSteps.pop_front();
+        EXPECT_NO_THROW(step(dialog));
+    }
+    if (alive && dialog.isVisible()) {
+        ADD_FAILURE() << "Nobody closes the dialog " << caption;
+        dialog.reject();
+    }
+}
+
+void TypeKeys(QWidget& window, std::string_view keys)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const char key : keys)
+        QTest::keyClick(window.focusWidget(), key);
+}
