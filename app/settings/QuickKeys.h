@@ -1,0 +1,12 @@
+// QuickKeys: the texts that Ctrl+Q followed by a letter inserts.
+#pragma once
+
+#include "platform/base/Profile.h"
+
+#include <array>
+
+/// The texts in force, for the letters a to z.
+std::array<std::string, 26>& QuickKeys();
+
+void LoadQuickKeys(const TProfile& settings);
+void SaveQuickKeys(TProfile& settings);
