@@ -1,0 +1,91 @@
+#include "editlib/text/Document.h"
+
+#include <algorithm>
+
+std::string TDocument::Text(const TTextPos& from, const TTextPos& to) const
+{
+    return FLines.Text(from.Line(), from.Column(), to - from);
+}
+
+void TDocument::Load(TStrings lines, TLineEnds lineEnds, bool isAltered)
+{
+    FLines.Assign(std::move(lines));
+    FUndoLog.Clear();
+    FLineEnds = lineEnds;
+    SetDirty(FDirty || isAltered);
+}
+
+TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
+{
+    FLines.Insert(at.Line(), at.Column(), text);
+    FUndoLog.Push({at.Line(), at.Column(), UndoLogInsert{text.size()}});
+    FDirty = FDirty || !text.empty();
+    return at + std::ssize(text);
+}
+
+void TDocument::Erase(const TTextPos& from, const TTextPos& to)
+{
+    if (from == to)
+        return;
+    const size_t count = to - from;
+    FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{Text(from, to)}});
+    FLines.Erase(from.Line(), from.Column(), count);
+    FDirty = true;
+}
+
+TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int length, std::string_view text)
+{
+    const std::string_view old = FLines[line];
+    const auto breaksInText = static_cast<int>(std::ranges::count(text, '\n'));
+    const auto afterLastBreak = static_cast<int>(text.size() - (text.rfind('\n') + 1));
+
+    // Each record holds the place that its hit has once those before it are replaced.
+    int recordLine = line;
+    int recordColumn = columns.front();
+    int copiedUpTo = columns.front();
+    std::string replaced;
+    for (const int column : columns) {
+        replaced.append(old, copiedUpTo, column - copiedUpTo).append(text);
+        recordColumn += column - copiedUpTo;
+        copiedUpTo = column + length;
+
+        const auto step = UndoStep();
+        FUndoLog.Push({recordLine, recordColumn, UndoLogDelete{std::string(old.substr(column, length))}});
+        FUndoLog.Push({recordLine, recordColumn, UndoLogInsert{text.size()}});
+        recordLine += breaksInText;
+        recordColumn = (breaksInText > 0 ? 0 : recordColumn) + afterLastBreak;
+    }
+
+    FLines.Erase(line, columns.front(), copiedUpTo - columns.front());
+    FLines.Insert(line, columns.front(), replaced);
+    FDirty = true;
+    return At(recordLine, recordColumn);
+}
+
+std::optional<TTextPos> TDocument::Undo()
+{
+    if (FUndoLog.IsEmpty())
+        return std::nullopt;
+    const TTextPos start = FUndoLog.UndoStep(FLines);
+    FDirty = !FUndoLog.IsEmpty() || FDirtyWhenAllUndone;
+    return start;
+}
+
+void TDocument::SetLineEnds(TLineEnds lineEnds)
+{
+    FLineEnds = lineEnds;
+    SetDirty(true);
+}
+
+void TDocument::SetDirty(bool dirty)
+{
+    FDirty = dirty;
+    if (dirty || FUndoLog.IsEmpty())
+        FDirtyWhenAllUndone = dirty;
+}
+
+void TDocument::MarkSaved()
+{
+    FUndoLog.Clear();
+    SetDirty(false);
+}

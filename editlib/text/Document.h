@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editlib/text/UndoLog.h"
+
+#include <span>
+
+enum class TLineEnds { Dos, Unix };
+
+/// The text with its history. It knows no caret and no window.
+///
+/// Once it is loaded, every change to the text is recorded, so Undo always restores the exact bytes.
+class TDocument {
+public:
+    TDocument() = default;
+    TDocument(const TDocument&) = delete; // positions point at its lines
+
+    const TLines& Lines() const { return FLines; }
+    TTextPos At(int line, int column) const { return TTextPos(FLines, line, column); }
+    TTextPos LineEnd(int line) const { return At(line, FLines.Length(line)); }
+    TTextPos End() const { return LineEnd(FLines.Count() - 1); }
+    std::string Text(const TTextPos& from, const TTextPos& to) const;
+
+    /// Replaces the whole text and forgets the history. `isAltered`: the lines are not those of the file.
+    void Load(TStrings lines, TLineEnds lineEnds, bool isAltered);
+
+    /// Inserts any bytes, LF as a line break, and returns their end.
+    TTextPos Insert(const TTextPos& at, std::string_view text);
+    void Erase(const TTextPos& from, const TTextPos& to);
+
+    /// Replaces `length` characters at each of the ascending columns of one line, as one undo step for each,
+    /// but in a single pass over the line. Returns the end of the last replacement.
+    TTextPos ReplaceEach(int line, std::span<const int> columns, int length, std::string_view text);
+
+    /// Makes the edits during the result's life one undo step.
+    [[nodiscard]] TUndoLog::TStep UndoStep() { return TUndoLog::TStep(FUndoLog); }
+
+    /// Takes the newest step back and returns where it began; nothing when there is none.
+    std::optional<TTextPos> Undo();
+
+    TLineEnds LineEnds() const { return FLineEnds; }
+    void SetLineEnds(TLineEnds lineEnds);
+
+    bool IsDirty() const { return FDirty; }
+    /// Setting it says that the document differs from its file in a way that no Undo takes back.
+    void SetDirty(bool dirty);
+    /// Counts as modified, like after an edit, although the text is the same.
+    void Touch() { FDirty = true; }
+    void MarkSaved();
+
+    std::optional<TChange> TakeChange() { return FLines.TakeChange(); }
+
+private:
+    TLines FLines;
+    TUndoLog FUndoLog;
+    TLineEnds FLineEnds = TLineEnds::Dos;
+    bool FDirty = false;
+    bool FDirtyWhenAllUndone = false;
+};

@@ -1,0 +1,138 @@
+#include "editlib/text/DocumentFile.h"
+
+#include "platform/base/FileWriter.h"
+
+namespace {
+
+/// Takes a file apart into lines. What follows the last LF is a line too, even when it is empty.
+class TLineReader {
+public:
+    explicit TLineReader(const TPath& path)
+    {
+        try {
+            FFile.emplace(path);
+        } catch (const TFileError&) {
+            FResult = {TReadStatus::Failed, FileExists(path)};
+        }
+        constexpr size_t examined = 512;
+        FHasCarriageReturn = HasBytes() && FBlock.substr(0, examined).find('\r') != std::string_view::npos;
+    }
+
+    TLineEnds LineEnds() const { return FHasCarriageReturn ? TLineEnds::Dos : TLineEnds::Unix; }
+    const TReadResult& Result() const { return FResult; }
+
+    /// False once the last line has been read, or reading has failed or been stopped.
+    bool HasMore() const { return !FAtEnd && FResult.status == TReadStatus::Complete; }
+    /// The last line that was read had no line end.
+    bool AtEnd() const { return FAtEnd; }
+
+    std::string ReadLine()
+    {
+        // Far beyond any page, and short of what a column can count.
+        constexpr size_t longestLine = size_t{1} << 29;
+        std::string line;
+        while (HasBytes()) {
+            const size_t end = FBlock.find('\n');
+            line += FBlock.substr(0, end);
+            if (end != std::string_view::npos) {
+                FBlock.remove_prefix(end + 1);
+                if (line.ends_with('\r'))
+                    line.pop_back();
+                return line;
+            }
+            FBlock = {};
+            if (line.size() > longestLine)
+                StopAsTooBig();
+        }
+        FAtEnd = true;
+        return line;
+    }
+
+    void StopAsTooBig()
+    {
+        const bool leftUnread = HasBytes() || FResult.leftUnread;
+        FResult = {TReadStatus::TooBig, leftUnread};
+    }
+
+private:
+    bool HasBytes()
+    {
+        if (FResult.status != TReadStatus::Complete)
+            return false;
+        try {
+            if (FBlock.empty())
+                FBlock = FFile->Read();
+        } catch (const TFileError&) {
+            FResult = {TReadStatus::Failed, true};
+        }
+        return !FBlock.empty();
+    }
+
+    std::optional<TFileReader> FFile;
+    std::string_view FBlock;
+    TReadResult FResult;
+    bool FHasCarriageReturn = false;
+    bool FAtEnd = false;
+};
+
+/// True when that has broken the line.
+bool WrapLineBeforeLast(TStrings& lines, int column)
+{
+    if (lines.size() < 2 || std::ssize(lines.end()[-2]) <= column)
+        return false;
+    const TStrings pieces = WrapLine(lines.end()[-2], column);
+    lines.insert(lines.erase(lines.end() - 2), pieces.begin(), pieces.end());
+    return pieces.size() > 1;
+}
+
+} // namespace
+
+TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
+{
+    TLineReader reader(path);
+    TStrings lines;
+    bool isWrapped = false;
+    do {
+        if (lines.size() % 100 == 0)
+            progress(static_cast<int>(lines.size()));
+        lines.push_back(reader.ReadLine());
+        if (lines.size() >= LineLimit)
+            reader.StopAsTooBig();
+        else if (editor.WordWrap().isOn)
+            isWrapped |= WrapLineBeforeLast(lines, editor.WordWrap().column);
+    } while (reader.HasMore());
+
+    if (reader.AtEnd() && lines.back().empty())
+        lines.pop_back();
+    editor.Document().Load(std::move(lines), reader.LineEnds(), isWrapped);
+    editor.SetCaret(editor.Caret());
+    return reader.Result();
+}
+
+TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
+{
+    TLineReader reader(path);
+    std::string text;
+    int count = 0;
+    do {
+        text.append("\n").append(reader.ReadLine());
+        if (++count % 50 == 0)
+            progress(count);
+        if (editor.Lines().Count() + count >= LineLimit)
+            reader.StopAsTooBig();
+    } while (reader.HasMore());
+
+    editor.Document().Insert(editor.Document().LineEnd(editor.Caret().Line()), text);
+    editor.SetCaret(editor.Caret());
+    return reader.Result();
+}
+
+void SaveFile(TDocument& document, const TPath& path)
+{
+    const std::string_view lineEnd = document.LineEnds() == TLineEnds::Dos ? "\r\n" : "\n";
+    std::string contents;
+    for (int line = 0; line < document.Lines().Count(); ++line)
+        contents.append(document.Lines()[line]).append(lineEnd);
+    WriteWholeFile(path, contents);
+    document.MarkSaved();
+}

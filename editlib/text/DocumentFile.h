@@ -1,0 +1,32 @@
+// Between a document and its file. Every byte but the line ends survives the trip.
+#pragma once
+
+#include "editlib/text/Editor.h"
+#include "platform/base/Files.h"
+
+#include <functional>
+
+/// Reading stops when the document has this many lines. Editing may go beyond it.
+inline constexpr int LineLimit = 16200;
+
+enum class TReadStatus { Complete, TooBig, Failed };
+
+struct TReadResult {
+    TReadStatus status = TReadStatus::Complete;
+    /// The file holds more than was read, so saving over it would lose that.
+    bool leftUnread = false;
+};
+
+/// Is told now and then how many lines have been read.
+using TReadProgress = std::function<void(int lineCount)>;
+
+/// Replaces the document by as much of the file as can be read, wrapped if word wrap is on. The line ends are
+/// DOS when the file's first 512 bytes hold a CR.
+TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
+
+/// Inserts the file's lines after the caret's line, as one undo step.
+TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
+
+/// Writes every line with a line end, and marks the document saved. Throws TFileError, and then has changed
+/// neither the file nor the document.
+void SaveFile(TDocument& document, const TPath& path);

@@ -1,0 +1,124 @@
+#include "editlib/text/Editor.h"
+
+void TEditor::SetCaret(TTextPos caret)
+{
+    Select({caret, caret}, caret);
+}
+
+void TEditor::Select(TSelection selection, TTextPos caret)
+{
+    caret.Clamp();
+    FCaret = caret;
+    FSelection = selection.IsEmpty() ? TSelection{caret, caret} : selection;
+}
+
+void TEditor::ExtendSelection(const TTextPos& caret)
+{
+    TSelection selection = FSelection;
+    (FCaret == selection.end ? selection.end : selection.start) = caret;
+    Select(selection, caret);
+}
+
+void TEditor::SelectAll()
+{
+    Select({FDocument.At(0, 0), FDocument.End()}, FDocument.At(0, 0));
+}
+
+void TEditor::SelectWordAtCaret()
+{
+    TSelection word{FCaret, FCaret};
+    word.start.WordStart();
+    word.end.ToDelimiter();
+    Select(word, word.end);
+}
+
+void TEditor::DeleteSelection()
+{
+    const TTextPos first = FSelection.First();
+    FDocument.Erase(first, FSelection.IsEmpty() ? first + 1 : FSelection.Last());
+    SetCaret(first);
+}
+
+void TEditor::Backspace()
+{
+    if (FCaret == FDocument.At(0, 0))
+        return;
+    Select(FSelection, FCaret + -1);
+    DeleteSelection();
+}
+
+void TEditor::InsertChar(std::string_view character)
+{
+    // Typing arms the wrap a few characters early, to leave room for the word that is being typed.
+    constexpr int roomForWord = 6;
+    if (FWrap.isOn && character != "\n") {
+        if (FWrap.column >= roomForWord && Lines().Length(FCaret.Line()) >= FWrap.column - roomForWord)
+            FWrap.isPending = true;
+        if (FWrap.isPending && (character == " " || character == "\t")) {
+            FWrap.isPending = false;
+            character = "\n";
+        }
+    }
+    SelectOverwritten();
+    Replace(character);
+}
+
+void TEditor::InsertText(std::string_view text)
+{
+    const std::string inserted = WithoutCarriageReturns(text);
+    if (inserted.size() == 1)
+        SelectOverwritten();
+    ReplaceWithWordWrap(inserted);
+}
+
+void TEditor::WrapTags(std::string_view opening, std::optional<std::string_view> closing)
+{
+    // The closing text goes in first, so that the start of the selection stays where it is.
+    const TTextPos first = FSelection.First();
+    if (closing) {
+        SetCaret(FSelection.Last());
+        ReplaceWithWordWrap(WithoutCarriageReturns(*closing));
+    }
+    SetCaret(first);
+    ReplaceWithWordWrap(WithoutCarriageReturns(opening));
+}
+
+void TEditor::Replace(std::string_view text)
+{
+    const auto step = FDocument.UndoStep();
+    const TTextPos first = FSelection.First();
+    FDocument.Erase(first, FSelection.Last());
+    SetCaret(FDocument.Insert(first, text));
+}
+
+bool TEditor::Undo()
+{
+    const std::optional<TTextPos> start = FDocument.Undo();
+    if (start)
+        SetCaret(*start);
+    return start.has_value();
+}
+
+void TEditor::SelectOverwritten()
+{
+    if (FOverwrite && FSelection.IsEmpty() && !FCaret.AtLineEnd())
+        FSelection.end = FCaret + 1;
+}
+
+void TEditor::ReplaceWithWordWrap(std::string_view text)
+{
+    const TTextPos first = FSelection.First();
+    const TTextPos last = FSelection.Last();
+    const int remaining = first.Column() + Lines().Length(last.Line()) - last.Column();
+    Replace(text);
+    // The break is an undo step of its own, so that one Undo takes away just the break.
+    if (FWrap.isOn && remaining + std::ssize(text) > FWrap.column)
+        SetCaret(FDocument.Insert(first, "\n") + std::ssize(text));
+}
+
+std::string WithoutCarriageReturns(std::string_view text)
+{
+    std::string result(text);
+    std::erase(result, '\r');
+    return result;
+}

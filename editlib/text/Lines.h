@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/base/Text.h"
+
+#include <limits>
+#include <optional>
+
+/// What has to be shown anew after some edits: from a place in the text to the end of `lastLine`.
+struct TChange {
+    /// The last line when lines were added or removed, so that all below have moved.
+    static constexpr int ToTheEnd = std::numeric_limits<int>::max();
+
+    int firstLine = 0;
+    int firstColumn = 0;
+    int lastLine = ToTheEnd;
+};
+
+/// The text of a document: at least one line, each without its line end. A line may hold any byte but LF.
+///
+/// Lines and columns count from 0, and must lie inside the text. In the texts that go in and out, LF is the
+/// line break.
+class TLines {
+public:
+    int Count() const { return static_cast<int>(FLines.size()); }
+    int Length(int line) const { return static_cast<int>(FLines[line].size()); }
+    std::string_view operator[](int line) const { return FLines[line]; }
+
+    /// `count` characters from a place on.
+    std::string Text(int line, int column, size_t count) const;
+
+    void Assign(TStrings lines);
+    void Insert(int line, int column, std::string_view text);
+    void Erase(int line, int column, size_t count);
+
+    /// Everything that has changed since the last call.
+    std::optional<TChange> TakeChange();
+
+private:
+    void NoteChange(int line, int column, int lastLine);
+
+    TStrings FLines{1};
+    std::optional<TChange> FChange;
+};

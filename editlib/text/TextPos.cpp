@@ -1,0 +1,104 @@
+#include "editlib/text/TextPos.h"
+
+#include <algorithm>
+
+bool IsDelimiter(char c)
+{
+    constexpr std::string_view delimiters = "\"\\\t +-=/~!(){}[]<>'?.,;:";
+    return delimiters.find(c) != std::string_view::npos;
+}
+
+TTextPos::TTextPos(const TLines& lines, int line, int column) : FLines(&lines), FLine(line), FColumn(column)
+{
+    Clamp();
+}
+
+std::strong_ordering TTextPos::operator<=>(const TTextPos& other) const
+{
+    return FLine != other.FLine ? FLine <=> other.FLine : FColumn <=> other.FColumn;
+}
+
+size_t TTextPos::operator-(const TTextPos& earlier) const
+{
+    size_t count = FColumn;
+    for (int line = earlier.FLine; line < FLine; ++line)
+        count += FLines->Length(line) + 1;
+    return count - earlier.FColumn;
+}
+
+TTextPos& TTextPos::operator+=(std::int64_t count)
+{
+    std::int64_t column = FColumn + count;
+    while (column < 0 && FLine > 0)
+        column += FLines->Length(--FLine) + 1;
+    while (column > FLines->Length(FLine) && FLine + 1 < FLines->Count())
+        column -= FLines->Length(FLine++) + 1;
+    FColumn = static_cast<int>(std::clamp<std::int64_t>(column, 0, FLines->Length(FLine)));
+    return *this;
+}
+
+void TTextPos::MoveLines(int count)
+{
+    FLine += count;
+    Clamp();
+}
+
+void TTextPos::Home(bool wholeDocument)
+{
+    if (wholeDocument)
+        FLine = 0;
+    FColumn = 0;
+}
+
+void TTextPos::End(bool wholeDocument)
+{
+    if (wholeDocument)
+        FLine = FLines->Count() - 1;
+    FColumn = FLines->Length(FLine);
+}
+
+void TTextPos::Clamp()
+{
+    FLine = std::clamp(FLine, 0, FLines->Count() - 1);
+    FColumn = std::clamp(FColumn, 0, FLines->Length(FLine));
+}
+
+void TTextPos::ToDelimiter()
+{
+    SkipForward(false);
+}
+
+void TTextPos::NextWord()
+{
+    SkipForward(false);
+    SkipForward(true);
+}
+
+void TTextPos::PrevWord()
+{
+    // From the end of a line the move starts on its last character.
+    if (AtLineEnd() && FColumn > 0)
+        --FColumn;
+    SkipBackward(true);
+    SkipBackward(false);
+}
+
+void TTextPos::WordStart()
+{
+    if (!AtLineEnd() && IsDelimiter((*FLines)[FLine][FColumn]))
+        ++FColumn;
+    else
+        SkipBackward(false);
+}
+
+void TTextPos::SkipForward(bool delimiters)
+{
+    while (!AtLineEnd() && IsDelimiter((*FLines)[FLine][FColumn]) == delimiters)
+        ++FColumn;
+}
+
+void TTextPos::SkipBackward(bool delimiters)
+{
+    while (FColumn > 0 && IsDelimiter((*FLines)[FLine][FColumn - 1]) == delimiters)
+        --FColumn;
+}

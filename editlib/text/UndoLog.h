@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editlib/text/TextPos.h"
+
+#include <variant>
+
+struct UndoLogInsert {
+    size_t count;
+};
+
+struct UndoLogDelete {
+    std::string text;
+};
+
+struct UndoLogEntry {
+    int line;
+    int column;
+    std::variant<UndoLogInsert, UndoLogDelete> edit;
+    bool continued = false; ///< the record below this one belongs to the same step
+
+    void Undo(TLines& lines) const;
+};
+
+/// The edits that can be taken back, newest on top. There is no redo.
+class TUndoLog {
+public:
+    /// While one of these lives, all that is recorded makes one step. They may nest.
+    class TStep {
+    public:
+        explicit TStep(TUndoLog& log);
+        TStep(const TStep&) = delete;
+        ~TStep() { --FLog.FOpenSteps; }
+
+    private:
+        TUndoLog& FLog;
+    };
+
+    bool IsEmpty() const { return FEntries.empty(); }
+    void Clear() { FEntries.clear(); }
+    void Push(UndoLogEntry entry);
+
+    /// Takes the newest step back, and returns where it began. The log must not be empty.
+    TTextPos UndoStep(TLines& lines);
+
+private:
+    std::vector<UndoLogEntry> FEntries;
+    int FOpenSteps = 0;
+    size_t FStepStart = 0; ///< the number of records when the outermost step was opened
+};

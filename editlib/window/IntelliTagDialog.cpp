@@ -1,0 +1,99 @@
+#include "editlib/window/IntelliTagDialog.h"
+
+#include "platform/base/CodePage.h"
+#include "platform/desktop/Help.h"
+#include "platform/desktop/Strings.h"
+
+namespace {
+
+constexpr int LongestSearchText = 47;
+constexpr int LongestTag = 63;
+
+/// One entry for each line, and several for a long one. What follows the last line end is an entry too.
+TStrings ReadTagList()
+{
+    constexpr size_t longestEntry = 127;
+    const std::optional<std::string> contents = TryReadWholeFile("tags.rc");
+    TStrings tags;
+    for (const std::string& line : contents ? SplitLines(*contents + "\n") : TStrings()) {
+        std::string_view rest = line;
+        do {
+            tags.push_back(FirstCharacters(rest, longestEntry));
+            rest.remove_prefix(tags.back().size());
+        } while (!rest.empty());
+    }
+    return tags;
+}
+
+template <class TChoice>
+QRadioButton* NewChoice(QButtonGroup& group, TChoice value, const QString& name, const QString& caption)
+{
+    QRadioButton* button = NewRadioButton(name, caption);
+    group.addButton(button, static_cast<int>(value));
+    return button;
+}
+
+} // namespace
+
+TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& settings)
+    : TDialog(owner, "IntelliTagDialog", "Intelligent Tag Insertion")
+{
+    QLabel* secondTagLabel = NewLabel("Second Tag");
+    QRadioButton* both = NewChoice(FPlaces, TTagPlace::Both, "BothRadio", "both");
+    QDialogButtonBox* buttons = Buttons({.ok = "OkButton", .cancel = "CancelButton", .help = "HelpButton"});
+    setLayout(Column({
+        Group("Search for all lines",
+              Column({
+                  NewChoice(FSearchTypes, TLineSearch::StartingWith, "StartingWithRadio", "starting with"),
+                  NewChoice(FSearchTypes, TLineSearch::Containing, "ContainingRadio", "containing"),
+                  NewChoice(FSearchTypes, TLineSearch::EndingWith, "EndingWithRadio", "ending with"),
+                  NewChoice(FSearchTypes, TLineSearch::Expression, "ExpressionRadio",
+                            "containing regular expression"),
+                  SearchEdit,
+              })),
+        Group("Insert tag(s) at",
+              Row({
+                  Column({NewChoice(FPlaces, TTagPlace::StartOfLine, "StartOfLineRadio", "start of line"),
+                          NewChoice(FPlaces, TTagPlace::EndOfLine, "EndOfLineRadio", "end of line"), both}),
+                  Column({NewLabel("First Tag"), FirstTagCombo, secondTagLabel, SecondTagCombo}),
+              })),
+        Row({CaseCheck, ConfirmCheck}),
+        buttons,
+    }));
+    SetClientSize(360, 0);
+
+    const TStrings tags = ReadTagList();
+    for (QComboBox* combo : {FirstTagCombo, SecondTagCombo}) {
+        SetItems(combo, tags);
+        // Typing has its limit, but a tag from the list is never cut short of its closing bracket.
+        int longest = LongestTag;
+        for (const std::string& tag : tags)
+            longest = std::max(longest, static_cast<int>(tag.size()));
+        combo->lineEdit()->setMaxLength(longest);
+    }
+    SearchEdit->setMaxLength(std::max(LongestSearchText, static_cast<int>(settings.searchText.size())));
+    SearchEdit->setText(FromDocumentText(settings.searchText));
+    SearchEdit->setFocus();
+    FSearchTypes.button(static_cast<int>(settings.searchType))->setChecked(true);
+    FPlaces.button(static_cast<int>(settings.insertAt))->setChecked(true);
+    CaseCheck->setChecked(settings.caseSensitive);
+    ConfirmCheck->setChecked(settings.requireConfirmation);
+
+    for (QWidget* control : std::initializer_list<QWidget*>{secondTagLabel, SecondTagCombo}) {
+        control->setEnabled(both->isChecked());
+        connect(both, &QRadioButton::toggled, control, &QWidget::setEnabled);
+    }
+    buttons->button(QDialogButtonBox::Help)->setText("&Help");
+    OnClick(buttons->button(QDialogButtonBox::Help), [this] { ShowHelpContext(this, 14); });
+}
+
+IntelliTagSettings TIntelliTagDialog::Settings() const
+{
+    return {.searchType = static_cast<TLineSearch>(FSearchTypes.checkedId()),
+            .searchText = EncodeDocumentText(TextOf(SearchEdit)),
+            .insertAt = static_cast<TTagPlace>(FPlaces.checkedId()),
+            .firstTag = EncodeDocumentText(TextOf(FirstTagCombo)),
+            .secondTag = EncodeDocumentText(TextOf(SecondTagCombo)),
+            .requireConfirmation = ConfirmCheck->isChecked(),
+            .caseSensitive = CaseCheck->isChecked()};
+}

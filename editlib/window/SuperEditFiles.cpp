@@ -1,0 +1,84 @@
+// The edit window's requests about its file.
+
+#include "editlib/text/DocumentFile.h"
+#include "editlib/window/SuperEdit.h"
+#include "platform/desktop/FileDialogs.h"
+
+void TSuperEdit::EvOpenFile(std::string_view path)
+{
+    FFileName = path;
+    viewport()->setCursor(Qt::WaitCursor);
+    const TReadResult result =
+        LoadFile(Editor(), FFileName, std::bind_front(&TSuperEdit::ReportReadCount, this));
+    FPartlyReadFile = result.leftUnread ? absolute(FFileName) : TPath();
+    FinishReading(result);
+    ReportCaret();
+}
+
+void TSuperEdit::EvInsertFile(std::string_view path)
+{
+    viewport()->setCursor(Qt::WaitCursor);
+    FinishReading(InsertFile(Editor(), path, std::bind_front(&TSuperEdit::ReportReadCount, this)));
+}
+
+bool TSuperEdit::EvSetDirtyFlag(WPARAM dirty)
+{
+    Editor().Document().SetDirty(dirty != 0);
+    return dirty != 0;
+}
+
+bool TSuperEdit::EvFileSave()
+{
+    if (FFileName.empty())
+        return false;
+
+    const bool losesUnreadPart = IsSameFile(FFileName, FPartlyReadFile);
+    const TMessageBox question{"Only a part of " + FFileName.string() +
+                                   " was read.  Saving will lose the rest of the file.  Save anyway?",
+                               "Warning", TBoxIcon::Warning, TBoxButtons::YesNo, true};
+    if (losesUnreadPart && ShowBox(question) != TBoxAnswer::Yes)
+        return false;
+
+    try {
+        SaveFile(Editor().Document(), FFileName);
+    } catch (const TFileError&) {
+        return false; // the host decides what to say
+    }
+    if (losesUnreadPart)
+        FPartlyReadFile.clear();
+    return true;
+}
+
+void TSuperEdit::EvFileSaveAs()
+{
+    if (const auto path =
+            ChooseFileToSave(this, {.filter = "All Files (*.*)|*.*|", .overwritePrompt = true})) {
+        const TPath oldName = std::exchange(FFileName, *path);
+        if (EvFileSave())
+            return;
+        FFileName = oldName;
+        throw TFileError::Writing(*path);
+    }
+}
+
+void TSuperEdit::EvFileClose()
+{
+    FIsClosed = true;
+    delete FFindDialog;
+    hide();
+}
+
+void TSuperEdit::ReportReadCount(int count)
+{
+    Report(WMR_UPDATEREADCOUNT, count, 0);
+}
+
+void TSuperEdit::FinishReading(const TReadResult& result)
+{
+    viewport()->setCursor(Qt::IBeamCursor);
+    ShowChanges();
+    if (result.status == TReadStatus::TooBig)
+        ShowBox({"File is too big."});
+    else if (result.status == TReadStatus::Failed)
+        ShowBox({"Error Reading File."});
+}

@@ -1,0 +1,92 @@
+#include "editlib/window/TextPainter.h"
+
+#include "editlib/window/SharedSettings.h"
+#include "platform/desktop/Fonts.h"
+
+#include <QGlyphRun>
+#include <QPalette>
+
+TTextPainter::TTextPainter(QPainter& painter, const QPalette& palette, const QRect& area, qint64 scrollX,
+                           const TEditor& editor, TLineLayout& layout)
+    : FPainter(painter), FPalette(palette), FArea(area), FScrollX(scrollX), FEditor(editor), FLayout(layout)
+{
+    painter.fillRect(area, PaperColor(palette));
+}
+
+void TTextPainter::AddLine(int line, int y, bool isComment)
+{
+    const TGlyphTable& font = FLayout.Glyphs();
+    const std::string_view text = FEditor.Lines()[line];
+    // A slanted or wide glyph reaches into its neighbours' cells.
+    const int overhang = font.AverageWidth();
+    const qint64 right = FScrollX + FArea.right() + overhang;
+    auto [column, x] = FLayout.PlaceAt(line, FScrollX + FArea.left() - overhang);
+
+    const auto isVisible = [&text, right](int column, qint64 x) {
+        return column < std::ssize(text) && x <= right;
+    };
+    int runStart = isVisible(column, x) ? FLayout.RunStartBefore(line, column) : 0;
+    while (isVisible(column, x)) {
+        const TColorRun run = RunAt(line, runStart, isComment);
+        TGlyphs& glyphs = FGlyphs[static_cast<int>(run.state)];
+        const qint64 runX = x;
+        for (; column < run.end && x <= right; x = FLayout.Advance(x, text[column++])) {
+            if (text[column] == ' ' || text[column] == '\t')
+                continue;
+            glyphs.indexes.append(font.Glyph(text[column]));
+            glyphs.positions.append(QPointF(static_cast<qreal>(x - FScrollX), y + font.Ascent()));
+        }
+        if (run.state == TColorState::Selection) {
+            FPainter.fillRect(static_cast<int>(runX - FScrollX), y, static_cast<int>(x - runX),
+                              font.LineHeight(), FPalette.color(QPalette::Active, QPalette::Highlight));
+        }
+        runStart = run.end;
+    }
+}
+
+void TTextPainter::Finish()
+{
+    for (int state = 0; state < ColorStateCount; ++state) {
+        const TGlyphs& glyphs = FGlyphs[state];
+        if (glyphs.indexes.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(FLayout.Glyphs().Font());
+        run.setGlyphIndexes(glyphs.indexes);
+        run.setPositions(glyphs.positions);
+        FPainter.setPen(ColorOf(static_cast<TColorState>(state)));
+        FPainter.drawGlyphRun({}, run);
+    }
+}
+
+TColorRun TTextPainter::RunAt(int line, int start, bool isComment) const
+{
+    const TDocument& document = FEditor.Document();
+    const int length = document.Lines().Length(line);
+    // While anything is selected, nothing else has a colour.
+    if (const TSelection& selection = FEditor.Selection(); !selection.IsEmpty()) {
+        const auto columnOf = [&](const TTextPos& end) {
+            return std::clamp(end, document.At(line, 0), document.LineEnd(line)).Column();
+        };
+        if (start < columnOf(selection.First()))
+            return {TColorState::Text, columnOf(selection.First())};
+        if (start < columnOf(selection.Last()))
+            return {TColorState::Selection, columnOf(selection.Last())};
+        return {TColorState::Text, length};
+    }
+    if (!SharedSettings().colors.isOn)
+        return {TColorState::Text, length};
+    return isComment ? TColorRun{TColorState::Comment, length} : NextColorRun(document.Lines()[line], start);
+}
+
+QColor TTextPainter::ColorOf(TColorState state) const
+{
+    const TSyntaxColors& colors = SharedSettings().colors;
+    switch (state) {
+    case TColorState::Selection: return FPalette.color(QPalette::Active, QPalette::HighlightedText);
+    case TColorState::Tag: return colors.tags;
+    case TColorState::Entity: return colors.entities;
+    case TColorState::Comment: return colors.comments;
+    default: return colors.text;
+    }
+}

@@ -1,0 +1,235 @@
+#include "editlib/window/TextView.h"
+
+#include "editlib/window/TextPainter.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int CaretWidth = 2;
+
+/// By how many units to scroll so that an offset comes to lie between 0 and the limit. Less than one unit
+/// beyond the limit is left alone.
+int UnitsToScroll(qint64 offset, int limit, int unit)
+{
+    if (offset < 0)
+        return static_cast<int>((offset - unit + 1) / unit);
+    return static_cast<int>(std::max<qint64>(0, offset - std::max(0, limit)) / unit);
+}
+
+} // namespace
+
+TTextView::TTextView(QWidget* parent, std::shared_ptr<TEditor> editor, const QFont& font)
+    : QAbstractScrollArea(parent), FEditor(std::move(editor)), FLayout(FEditor->Lines(), font),
+      FShownSelection(FEditor->Selection())
+{
+    setFrameShape(NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setCursor(Qt::IBeamCursor);
+    connect(&FBlinkTimer, &QTimer::timeout, this, &TTextView::BlinkCaret);
+}
+
+QVariant TTextView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return query == Qt::ImCursorRectangle ? FCaretRect : QAbstractScrollArea::inputMethodQuery(query);
+}
+
+void TTextView::SetTextFont(const QFont& font)
+{
+    FLayout.SetFont(font);
+    viewport()->update();
+    ShowChanges();
+}
+
+bool TTextView::HasRealSize() const
+{
+    return !size().isEmpty() && viewport()->width() > 2 * CharWidth() && viewport()->height() > 0;
+}
+
+void TTextView::ShowChanges()
+{
+    AbsorbTextChange();
+    UpdateScrollRanges();
+    InvalidateSelectionChange();
+    InvalidateCommentChange();
+    PlaceCaret();
+}
+
+void TTextView::RevealCaret()
+{
+    AbsorbTextChange();
+    if (HasRealSize()) {
+        // The caret keeps two lines and two characters away from the far edges.
+        const auto scroll = [](QScrollBar* bar, qint64 place, int extent, int unit) {
+            const int value =
+                bar->value() + UnitsToScroll(place - qint64{bar->value()} * unit, extent - 2 * unit, unit);
+            bar->setMaximum(std::max(value, bar->maximum()));
+            bar->setValue(value);
+        };
+        const TTextPos& caret = FEditor->Caret();
+        scroll(verticalScrollBar(), qint64{caret.Line()} * LineHeight(), viewport()->height(), LineHeight());
+        scroll(horizontalScrollBar(), FLayout.XOf(caret.Line(), caret.Column()), viewport()->width(),
+               CharWidth());
+    }
+    ShowChanges();
+}
+
+void TTextView::ShowCaret(bool show)
+{
+    FHasCaret = show;
+    viewport()->update(FCaretRect);
+    PlaceCaret();
+}
+
+TTextPos TTextView::PointToPos(const QPoint& point)
+{
+    AbsorbTextChange();
+    const TDocument& document = FEditor->Document();
+    const int line = std::max(0, TopLine() + point.y() / LineHeight());
+    if (line >= document.Lines().Count())
+        return document.End();
+
+    const qint64 x = ScrollX() + point.x() - CharWidth() / 2;
+    const TLineLayout::TPlace place = FLayout.PlaceAt(line, x);
+    return document.At(line, place.x < x ? place.column + 1 : place.column);
+}
+
+void TTextView::paintEvent(QPaintEvent* event)
+{
+    AbsorbTextChange();
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    TTextPainter text(painter, palette(), area, ScrollX(), *FEditor, FLayout);
+    const int lastRow = std::min(BottomLine() - TopLine(), area.bottom() / LineHeight());
+    for (int row = area.top() / LineHeight(); row <= lastRow; ++row)
+        text.AddLine(TopLine() + row, row * LineHeight(),
+                     row < std::ssize(FCommentRows) && FCommentRows[row]);
+    text.Finish();
+
+    if (FHasCaret && FCaretIsLit)
+        painter.fillRect(FCaretRect, Qt::black);
+}
+
+void TTextView::resizeEvent(QResizeEvent*)
+{
+    ShowChanges();
+}
+
+void TTextView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+    ShowChanges();
+}
+
+int TTextView::TopLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+int TTextView::BottomLine() const
+{
+    return std::min(TopLine() + LinesOnPage(), FEditor->Lines().Count() - 1);
+}
+
+qint64 TTextView::ScrollX() const
+{
+    return qint64{horizontalScrollBar()->value()} * CharWidth();
+}
+
+QPoint TTextView::PosToPoint(const TTextPos& position)
+{
+    const auto nearby = [](qint64 offset) { return static_cast<int>(std::clamp<qint64>(offset, -1e6, 1e6)); };
+    return {nearby(FLayout.XOf(position.Line(), position.Column()) - ScrollX()),
+            nearby(qint64{position.Line() - TopLine()} * LineHeight())};
+}
+
+void TTextView::AbsorbTextChange()
+{
+    if (const std::optional<TChange> change = FEditor->Document().TakeChange()) {
+        FLayout.Forget(*change);
+        InvalidateLines(change->firstLine, change->lastLine);
+    }
+}
+
+void TTextView::InvalidateLines(int first, int last)
+{
+    const int firstRow = std::max(0, first - TopLine());
+    const int lastRow = std::min(LinesOnPage(), last - TopLine());
+    if (firstRow <= lastRow)
+        viewport()->update(0, firstRow * LineHeight(), viewport()->width(),
+                           (lastRow - firstRow + 1) * LineHeight());
+}
+
+void TTextView::InvalidateSelectionChange()
+{
+    const TSelection& now = FEditor->Selection();
+    const TSelection before = std::exchange(FShownSelection, now);
+    if (now.IsEmpty() != before.IsEmpty()) {
+        viewport()->update(); // the syntax colours come or go
+    } else if (!now.IsEmpty()) {
+        for (const auto& [a, b] :
+             {std::pair(before.First(), now.First()), std::pair(before.Last(), now.Last())}) {
+            if (a != b)
+                InvalidateLines(std::min(a, b).Line(), std::max(a, b).Line());
+        }
+    }
+}
+
+void TTextView::InvalidateCommentChange()
+{
+    FCommentRows.resize(LinesOnPage() + 1);
+    bool staysOpen = false;
+    for (int line = TopLine(); line <= BottomLine(); ++line) {
+        const std::string_view text = FEditor->Lines()[line];
+        const bool isComment = staysOpen || OpensComment(text);
+        staysOpen = isComment && !ClosesComment(text);
+        if (FCommentRows[line - TopLine()] != isComment) {
+            FCommentRows[line - TopLine()] = isComment;
+            InvalidateLines(line, line);
+        }
+    }
+}
+
+void TTextView::UpdateScrollRanges()
+{
+    const TLines& lines = FEditor->Lines();
+    verticalScrollBar()->setPageStep(std::max(1, LinesOnPage()));
+    verticalScrollBar()->setMaximum(lines.Count() - 1);
+
+    // Only what is in view is measured; what lies further right counts as average characters.
+    constexpr int margin = 4;
+    qint64 width = 0;
+    for (int line = TopLine(); line <= BottomLine(); ++line) {
+        const TLineLayout::TPlace edge = FLayout.PlaceAt(line, ScrollX() + viewport()->width());
+        width = std::max(width, edge.x / CharWidth() + lines.Length(line) - edge.column + margin);
+    }
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() / CharWidth()));
+    horizontalScrollBar()->setMaximum(
+        static_cast<int>(std::min<qint64>(width, std::numeric_limits<int>::max() / 2)));
+}
+
+void TTextView::PlaceCaret()
+{
+    const QSize size =
+        FEditor->IsOverwriting() ? QSize(3 * CaretWidth, LineHeight() / 2) : QSize(CaretWidth, LineHeight());
+    const QRect rect(PosToPoint(FEditor->Caret()), size);
+    if (rect != FCaretRect || !FCaretIsLit) {
+        viewport()->update(std::exchange(FCaretRect, rect));
+        viewport()->update(rect);
+    }
+    FCaretIsLit = true;
+    if (const int period = QApplication::cursorFlashTime(); FHasCaret && period > 1)
+        FBlinkTimer.start(period / 2);
+    else
+        FBlinkTimer.stop();
+}
+
+void TTextView::BlinkCaret()
+{
+    FCaretIsLit = !FCaretIsLit;
+    viewport()->update(FCaretRect);
+}
