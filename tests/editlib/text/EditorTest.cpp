@@ -1,0 +1,170 @@
+#include "editlib/text/ColorRuns.h"
+#include "tests/editlib/MarkedText.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using testing::ElementsAre;
+
+namespace {
+
+using TAction = std::function<void(TMarkedEditor&)>;
+
+struct TCase {
+    std::string_view before;
+    TAction action;
+    std::string_view after;
+};
+
+TAction Move(const std::function<void(TTextPos&)>& move)
+{
+    return [move](TEditor& editor) {
+        TTextPos caret = editor.Caret();
+        move(caret);
+        editor.SetCaret(caret);
+    };
+}
+
+TAction Insert(const std::string& text)
+{
+    return [text](TEditor& editor) { editor.InsertText(text); };
+}
+
+TAction Type(const std::string& keys)
+{
+    return [keys](TEditor& editor) {
+        for (const char key : keys)
+            editor.InsertChar({&key, 1});
+    };
+}
+
+TAction Wrap(const std::string& opening, const std::optional<std::string>& closing)
+{
+    return [=](TEditor& editor) { editor.WrapTags(opening, closing); };
+}
+
+TAction WrapAt(int column)
+{
+    return [column](TMarkedEditor& editor) { editor.wrap = {.isOn = true, .column = column}; };
+}
+
+TAction All(const std::vector<TAction>& actions)
+{
+    return [actions](TMarkedEditor& editor) {
+        for (const TAction& action : actions)
+            action(editor);
+    };
+}
+
+const TAction Overwrite = &TEditor::ToggleOverwrite;
+const TAction Undo = &TEditor::Undo;
+
+void Check(std::initializer_list<TCase> cases)
+{
+    for (const TCase& each : cases) {
+        TMarkedEditor editor(each.before);
+        const std::string original = editor.Text();
+        each.action(editor);
+        EXPECT_EQ(editor.Marked(), each.after) << "from " << each.before;
+        while (editor.Undo()) {
+        }
+        EXPECT_EQ(editor.Text(), original);
+        EXPECT_FALSE(editor.Document().IsDirty()) << each.before;
+    }
+}
+
+} // namespace
+
+TEST(Editor, MovesTheCaret)
+{
+    Check({
+        {"ab|\ncd", Move([](TTextPos& p) { ++p; }), "ab\n|cd"},
+        {"|ab\ncd", Move([](TTextPos& p) { p += 10; }), "ab\ncd|"},
+        {"ab\nc|d", Move([](TTextPos& p) { p -= 10; }), "|ab\ncd"},
+        {"a\nlong|er", Move([](TTextPos& p) { p.MoveLines(-3), p.MoveLines(5); }), "a\nl|onger"},
+        {"|abc  def\nx", Move(&TTextPos::NextWord), "abc  |def\nx"},
+        {"abc  def|\nx", Move(&TTextPos::NextWord), "abc  def|\nx"},
+        {"abc  def|", Move(&TTextPos::PrevWord), "abc  |def"},
+        {"abc  |def", Move(&TTextPos::PrevWord), "|abc  def"},
+        {"x\n|abc", Move(&TTextPos::PrevWord), "x\n|abc"},
+        {"<a hr|ef=x>", &TEditor::SelectWordAtCaret, "<a [href]|=x>"},
+        {"a|=b", &TEditor::SelectWordAtCaret, "a]|=[b"},
+    });
+}
+
+TEST(Editor, InsertsAndDeletes)
+{
+    Check({
+        {"a|b", Insert("1\r\n2\r\n3"), "a1\n2\n3|b"},
+        {"a]b\nc\nd[e", Insert("x"), "ax|e"},
+        {"a[b\nc]d", All({Insert("x\ny"), Undo}), "a|b\ncd"},
+        {"a|\nb", &TEditor::DeleteSelection, "a|b"},
+        {"a|", &TEditor::DeleteSelection, "a|"},
+        {"a\n|b", &TEditor::Backspace, "a|b"},
+        {"a[bc]d", &TEditor::Backspace, "a|d"},
+        {"|", All({Type("abc"), Undo}), "ab|"},
+        {"a [word] b", Wrap("<B>", "</B>"), "a <B>|word</B> b"},
+        {"a ]word[ b", All({Wrap("<B>", "</B>"), Undo}), "a |word</B> b"},
+        {"a [word] b", Wrap("<P>", std::nullopt), "a <P>|word b"},
+    });
+}
+
+TEST(Editor, OverwritesOneCharacterAtATime)
+{
+    Check({
+        {"a|b\nc", All({Overwrite, Type("xyz")}), "axyz|\nc"},
+        {"a|bc", All({Overwrite, Insert(".")}), "a.|c"},
+        {"a|bc", All({Overwrite, Insert("<P>")}), "a<P>|bc"},
+        {"a|bc", All({Overwrite, Wrap("(", ")")}), "a(|)bc"},
+    });
+}
+
+TEST(Editor, WrapsWords)
+{
+    Check({
+        {"|", All({WrapAt(10), Type("ab cdefg hi j")}), "ab cdefg\nhi j|"},
+        {"|", All({WrapAt(5), Type("ab cdefg hi")}), "ab cdefg hi|"},
+        {"123456|", All({WrapAt(10), Insert("<BR>")}), "123456<BR>|"},
+        {"1234567|", All({WrapAt(10), Insert("<BR>")}), "1234567\n<BR>|"},
+        {"1234567|", All({WrapAt(10), Insert("<BR>"), Undo}), "1234567|<BR>"},
+        {"1234[567890123]", All({WrapAt(10), &TEditor::DeleteSelection, Undo}), "1234|567890123"},
+    });
+    EXPECT_THAT(WrapLine("one two<B>three</B> x", 8), ElementsAre("one two", "<B>three", "</B> x"));
+    EXPECT_THAT(WrapLine(" unbreakable word", 8), ElementsAre(" unbreakable word"));
+}
+
+TEST(Editor, UndoClearsTheDirtyFlagOnlyWhenTheDocumentIsAsItsFile)
+{
+    const TAction hiddenChanges[] = {
+        [](TEditor& editor) { editor.Document().SetLineEnds(TLineEnds::Dos); },
+        [](TEditor& editor) { editor.Document().SetDirty(true); },
+        [](TEditor& editor) { editor.Document().Load({"wrapped"}, TLineEnds::Unix, true); },
+    };
+    for (const TAction& change : hiddenChanges) {
+        TMarkedEditor editor("text");
+        All({change, Type("x"), Undo})(editor);
+        EXPECT_TRUE(editor.Document().IsDirty());
+        editor.Document().MarkSaved();
+        All({Type("x"), Undo})(editor);
+        EXPECT_FALSE(editor.Document().IsDirty());
+    }
+}
+
+TEST(ColorRuns, SplitALine)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a &amp; b <B>x</B>", "..EEEEE...TTT.TTTT"},
+        {"href=x>word", "TTTTTTT...."},
+        {"a & <b> c", "..EEEEEEE"},
+        {"<a &amp; b", "TTTTTTTTTT"},
+    };
+    for (const auto& [line, expected] : cases) {
+        std::string letters;
+        while (letters.size() < line.size()) {
+            const TColorRun run = NextColorRun(line, static_cast<int>(letters.size()));
+            letters.resize(run.end, ".STEC"[static_cast<int>(run.state)]);
+        }
+        EXPECT_EQ(letters, expected);
+    }
+}

@@ -1,0 +1,110 @@
+#include "tests/editlib/window/Host.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleHints>
+
+#include <random>
+
+namespace {
+
+/// One letter for each cell of a row: the colour of its ink (black "k", red, green, blue), "S" for the
+/// selection's background, and a blank for empty paper. Fine for letters with solid strokes.
+std::string RowColors(THost& host, const QSize& cell, int row)
+{
+    const QImage image = host.Viewport()->grab().toImage();
+    const std::pair<QColor, char> inks[] = {
+        {host.palette().color(QPalette::Active, QPalette::Highlight), 'S'},
+        {{0, 0, 0}, 'k'},
+        {{255, 0, 0}, 'r'},
+        {{0, 128, 0}, 'g'},
+        {{0, 0, 255}, 'b'}};
+    std::string letters(image.width() / cell.width(), ' ');
+    for (int x = 0; x < std::ssize(letters) * cell.width(); ++x) {
+        for (int y = row * cell.height(); y < (row + 1) * cell.height(); ++y) {
+            for (const auto& [ink, letter] : inks) {
+                char& found = letters[x / cell.width()];
+                const bool isInside = x % cell.width() > 1 && x % cell.width() < cell.width() - 2;
+                if (isInside && image.pixelColor(x, y) == ink && found != 'S')
+                    found = letter;
+            }
+        }
+    }
+    return letters.erase(letters.find_last_not_of(' ') + 1);
+}
+
+QSize UseLargeFont(THost& host)
+{
+    host.SetFont({"Courier New", -30, FW_BOLD});
+    host.Send(WM_KILLFOCUS);
+    return host.Cell();
+}
+
+} // namespace
+
+TEST(EditWindowPainting, ColoursTagsEntitiesAndComments)
+{
+    THost host("H <B>&lt;H\nH <!--\nH\n--> <B>\nH\n");
+    const QSize cell = UseLargeFont(host);
+    EXPECT_EQ(RowColors(host, cell, 0), "k bbbrrrrk");
+    EXPECT_EQ(RowColors(host, cell, 1), "g gggg");
+    EXPECT_EQ(RowColors(host, cell, 2), "g");
+    EXPECT_EQ(RowColors(host, cell, 3), "ggg ggg");
+    EXPECT_EQ(RowColors(host, cell, 4), "k");
+
+    host.edit->verticalScrollBar()->setValue(2);
+    EXPECT_EQ(RowColors(host, cell, 0), "k");
+    EXPECT_EQ(RowColors(host, cell, 1), "bbb bbb");
+}
+
+TEST(EditWindowPainting, FollowsTheSelectionAndTheSettings)
+{
+    THost host("<B>H\n<I>H\n");
+    const QSize cell = UseLargeFont(host);
+    host.Press(Qt::Key_Right, {}, 2);
+    host.Press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(RowColors(host, cell, 0), "kkSS");
+    EXPECT_EQ(RowColors(host, cell, 1), "SSkk");
+
+    host.Press(Qt::Key_Home);
+    WriteSettings("[Syntax Highlighting]\nTagsR=511\nTagsB=256\n");
+    LoadSHColors();
+    EXPECT_EQ(RowColors(host, cell, 0), "rrrk");
+    WriteSettings("[Setup]\nSyntaxHighlighting=0x10\n");
+    LoadSHColors();
+    EXPECT_EQ(RowColors(host, cell, 0), "kkkk");
+}
+
+// The window repaints only what has changed, and remembers its way through long lines. Whatever happens, the
+// screen must show what a fresh layout and a full repaint would.
+TEST(EditWindowPainting, PartialRepaintsLeaveNothingStale)
+{
+    std::string longLine;
+    for (int i = 0; i < 400; ++i)
+        longLine += "<i>Wi\t&lt;";
+    const LOGFONT font{"Arial", -14};
+    THost host("one\n<!-- two\n" + longLine + "\nfour -->\n" + longLine + "\n<b>six</b>\n");
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    host.SetFont(font);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,
+                            Qt::Key_End,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return};
+    const char* const texts[] = {"<", ">", "&", ";", "\t", "W", "<!--", "-->"};
+    std::mt19937 random(7);
+    for (int step = 0; step < 300; ++step) {
+        switch (random() % 6) {
+        case 0: host.SendText(EDITDLL_Insert, texts[random() % std::size(texts)]); break;
+        case 1: host.Send(EDITDLL_EDITUNDO); break;
+        case 2: host.edit->horizontalScrollBar()->setValue(static_cast<int>(random() % 4000)); break;
+        case 3: host.ClickAt(QPoint(1 + random() % 300, random() % 120)); break;
+        default:
+            host.Press(keys[random() % std::size(keys)], random() % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        QCoreApplication::processEvents();
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().copy(host.Viewport()->rect());
+        host.SetFont(font);
+        ASSERT_EQ(shown, host.Viewport()->grab().toImage().convertedTo(shown.format())) << "step " << step;
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,137 @@
+#include "platform/base/FileWriter.h"
+#include "tests/editlib/window/Host.h"
+#include "tests/support/Limits.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(EditWindow, ThereAreTwentyFour)
+{
+    QWidget host;
+    std::vector<HWND> windows;
+    while (const HWND window = CreateDLLEditWindow(&host))
+        windows.push_back(window);
+    ASSERT_EQ(windows.size(), 24u);
+
+    for (const HWND window : {windows[3], windows[3], HWND(), &host})
+        FreeDLLEditWindow(window);
+    EXPECT_NE(CreateDLLEditWindow(&host), nullptr);
+    EXPECT_EQ(CreateDLLEditWindow(&host), nullptr);
+}
+
+TEST(EditWindow, EditsUndoesAndSaves)
+{
+    const THost host("a\r\nb\r\nc\r\nd\r\n");
+    EXPECT_EQ(host.Send(EDITDLL_EDITUNDO), 0);
+    host.Send(EDITDLL_LineChange, 9);
+    host.Send(EDITDLL_LineChange, 0xFFFE);
+    host.SendText(EDITDLL_WrapTags, "<B>\7</B>");
+    host.SendText(EDITDLL_Insert, "bold");
+    EXPECT_EQ(host.caret, QPoint(7, 1));
+    host.Send(EDITDLL_EDITCLEAR);
+    EXPECT_EQ(host.Send(EDITDLL_EDITUNDO), 1);
+    EXPECT_EQ(host.Send(EDITDLL_GetDirtyFlag), 1);
+    EXPECT_EQ(host.Saved(), "a\r\n<B>bold</B>b\r\nc\r\nd\r\n");
+    EXPECT_EQ(host.Send(EDITDLL_GetDirtyFlag), 0);
+    EXPECT_EQ(host.Send(EDITDLL_EDITUNDO), 0);
+
+    TScriptedUser user;
+    user.WillChooseFile("unix.htm");
+    host.Send(EDITDLL_FILESETUNIXMODE);
+    host.Send(EDITDLL_FILESAVEAS);
+    EXPECT_EQ(ReadWholeFile("unix.htm"), "a\n<B>bold</B>b\nc\nd\n");
+
+    EXPECT_EQ(host.Send(EDITDLL_FILECLOSE), 1);
+    EXPECT_FALSE(host.edit->isVisible());
+}
+
+TEST(EditWindow, AFailedSaveChangesNothing)
+{
+    const THost host("old\n");
+    host.SendText(EDITDLL_Insert, std::string(200, 'x'));
+    {
+        const TFullDisk disk(100);
+        EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 0);
+    }
+    host.SendText(EDITDLL_SetFileName, "");
+    EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 0);
+    EXPECT_EQ(ReadWholeFile("page.htm"), "old\n");
+    EXPECT_EQ(host.Send(EDITDLL_GetDirtyFlag), 1);
+    EXPECT_EQ(host.Send(EDITDLL_EDITUNDO), 1);
+}
+
+TEST(EditWindow, APartlyReadFileIsOverwrittenOnlyAfterAYes)
+{
+    TScriptedUser user;
+    const std::string whole(20000, '\n');
+    const THost host(whole);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(": File is too big."));
+
+    // Neither a save under another name, nor another name for the same file, lifts the protection.
+    host.SendText(EDITDLL_SetFileName, "copy.htm");
+    EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 1);
+    std::filesystem::create_symlink("page.htm", "link.htm");
+    host.SendText(EDITDLL_SetFileName, "link.htm");
+    user.WillAnswer(QMessageBox::No);
+    EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 0);
+    EXPECT_EQ(ReadWholeFile("page.htm"), whole);
+
+    user.WillAnswer(QMessageBox::Yes);
+    EXPECT_EQ(host.Saved().size(), 16200u);
+    EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 1);
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(HasSubstr("Only a part"), HasSubstr("Only a part")));
+}
+
+TEST(EditWindow, TheHostMayFreeItDuringAReport)
+{
+    THost host;
+    WriteWholeFile("long.htm", std::string(500, '\n'));
+    host.onReport = [&](const TMessage&) { FreeDLLEditWindow(host.edit); };
+    EXPECT_EQ(host.SendText(EDITDLL_OpenFile, "long.htm"), 0);
+}
+
+TEST(EditWindow, TheWrapColumnFollowsTheLastRealSize)
+{
+    WriteSettings("[Setup]\nWordWrap=1\n");
+    THost host;
+    const int columns = host.Viewport()->width() / host.Cell().width() - 2;
+    QWidget other;
+    other.show();
+    CreateDLLEditWindow(&other);
+
+    const std::string fits(columns, 'x');
+    host.SendText(EDITDLL_Insert, fits);
+    host.SendText(EDITDLL_Insert, "y");
+    EXPECT_EQ(host.Saved(), fits + "\ny\n");
+}
+
+TEST(EditWindow, UsesTheDesktopsClipboard)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const THost host("caf\xE9\r\n\x80\r\n");
+    clipboard->clear();
+    for (const unsigned request : {EDITDLL_EDITCUT, EDITDLL_EDITCOPY, EDITDLL_EDITPASTE, EDITDLL_EDITDELETE})
+        EXPECT_EQ(host.Send(request), 0);
+
+    host.Send(EDITDLL_EDITSELECTALL);
+    EXPECT_EQ(host.Send(EDITDLL_EDITCUT), 1);
+    EXPECT_EQ(clipboard->text(), "café\n€");
+    clipboard->setText("é\r\nЖ");
+    EXPECT_EQ(host.Send(EDITDLL_EDITPASTE), 1);
+    EXPECT_EQ(host.Saved(), "\xE9\r\n&#1046;\r\n");
+}
+
+TEST(EditWindow, RefusesToCutTooMuch)
+{
+    TScriptedUser user;
+    for (const auto& [middle, isCut] : {std::pair(16377, 1), std::pair(16378, 0)}) {
+        const THost host("a\n" + std::string(middle, 'x') + "\nend\n");
+        host.Send(EDITDLL_EDITSELECTALL);
+        EXPECT_EQ(host.Send(EDITDLL_EDITCUT), isCut);
+        EXPECT_EQ(host.Send(EDITDLL_GetDirtyFlag), isCut);
+    }
+    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Text is too large for the clipboard"));
+}
