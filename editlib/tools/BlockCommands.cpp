@@ -12,13 +12,7 @@ int Indentation(std::string_view line)
 void StripTagsInRange(TDocument& document, const TTextPos& from, const TTextPos& to, bool& inTag)
 {
     const std::string old = document.Text(from, to);
-    std::string kept;
-    for (const char c : old) {
-        inTag = inTag || c == '<';
-        if (!inTag)
-            kept += c;
-        inTag = inTag && c != '>';
-    }
+    const std::string kept = WithoutTags(old, inTag);
     if (kept != old) {
         document.Erase(from, to);
         document.Insert(from, kept);

@@ -53,6 +53,18 @@ std::string JoinLines(const TStrings& lines, std::string_view lineEnd)
     return text;
 }
 
+std::string WithoutTags(std::string_view text, bool& inTag)
+{
+    std::string kept;
+    for (const char c : text) {
+        inTag = inTag || c == '<';
+        if (!inTag)
+            kept += c;
+        inTag = inTag && c != '>';
+    }
+    return kept;
+}
+
 std::string PercentEncoded(std::string_view text, std::string_view keep)
 {
     constexpr std::string_view digits = "0123456789ABCDEF";

@@ -32,6 +32,10 @@ TStrings SplitLines(std::string_view text);
 /// The lines as one text, with `lineEnd` after each of them.
 std::string JoinLines(const TStrings& lines, std::string_view lineEnd = "\n");
 
+/// The text without all that stands between "<" and ">". `inTag` carries an unclosed tag over to the next
+/// text.
+std::string WithoutTags(std::string_view text, bool& inTag);
+
 /// Writes every byte but letters, digits and those in `keep` as %XX.
 std::string PercentEncoded(std::string_view text, std::string_view keep);
 std::string PercentDecoded(std::string_view text);

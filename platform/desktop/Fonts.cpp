@@ -1,9 +1,13 @@
 #include "platform/desktop/Fonts.h"
 
+#include "platform/desktop/Modal.h"
 #include "platform/desktop/Strings.h"
 
+#include <QCheckBox>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QPalette>
 
 #include <algorithm>
@@ -24,10 +28,25 @@ QFont ToQFont(const LOGFONT& description)
     return font;
 }
 
-LOGFONT ToLogFont(const QFont& font)
+std::optional<LOGFONT> ChooseFont(QWidget* owner, const LOGFONT& initial)
 {
-    return {font.family().toStdString(), -QFontInfo(font).pixelSize(), font.bold() ? FW_BOLD : 0,
-            font.italic()};
+    // The dialog counts in points, and lists only the faces that are really there.
+    QFont font = ToQFont(initial);
+    font.setFamily(QFontInfo(font).family());
+    font.setPointSize(std::max(1, qRound(font.pixelSize() * 72.0 / owner->logicalDpiY())));
+
+    QFontDialog dialog(owner);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowTitle("Font");
+    dialog.setCurrentFont(font);
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        group->setHidden(group->findChild<QCheckBox*>() != nullptr);
+    if (!ShowModal(dialog))
+        return std::nullopt;
+
+    font = dialog.selectedFont();
+    return LOGFONT{font.family().toStdString(), -QFontInfo(font).pixelSize(), font.bold() ? FW_BOLD : 0,
+                   font.italic()};
 }
 
 QFont SourceFont(int pixelSize)

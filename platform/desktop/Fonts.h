@@ -4,9 +4,11 @@
 #include <QColor>
 #include <QFont>
 
+#include <optional>
 #include <string>
 
 class QPalette;
+class QWidget;
 
 inline constexpr int FW_BOLD = 700;
 
@@ -21,7 +23,10 @@ struct LOGFONT {
 
 /// A face that is not installed gives a fixed-width one.
 QFont ToQFont(const LOGFONT& description);
-LOGFONT ToLogFont(const QFont& font);
+
+/// The font dialog, without underlining and the like. Gives nothing when cancelled, and waits as ShowModal
+/// does.
+std::optional<LOGFONT> ChooseFont(QWidget* owner, const LOGFONT& initial);
 
 /// "Courier New", or a fixed-width font in its place.
 QFont SourceFont(int pixelSize);

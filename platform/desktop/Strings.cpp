@@ -16,6 +16,11 @@ QString FromDocumentText(std::string_view bytes)
     return text;
 }
 
+QString ToCaption(std::string_view text)
+{
+    return ToQString(text).replace("&", "&&");
+}
+
 TPath ToPath(const QString& name)
 {
     return name.toStdString();

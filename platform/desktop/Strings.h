@@ -11,4 +11,7 @@ QString ToQString(std::string_view text);
 /// For showing the bytes of a document, one character each.
 QString FromDocumentText(std::string_view bytes);
 
+/// For a menu item or a button that shows somebody's text, in which "&" marks no access key.
+QString ToCaption(std::string_view text);
+
 TPath ToPath(const QString& name);
