@@ -44,10 +44,15 @@ std::optional<TPath> ChooseFile(QWidget* owner, const TFileDialog& options, QFil
     dialog.setDefaultSuffix(ToQString(LowerCase(options.defaultExtension)));
     dialog.setDirectory(currentDirectory == currentDirectoryThen ? lastFolder : currentDirectory);
     dialog.selectFile(ToQString(options.fileName.string()));
-    if (options.helpContext != 0) {
+    if (options.helpContext != 0 || !options.helpTopic.empty()) {
         QPushButton* help = dialog.findChild<QDialogButtonBox*>()->addButton(QDialogButtonBox::Help);
         help->setAutoDefault(false);
-        OnClick(help, [&] { ShowHelpContext(&dialog, options.helpContext); });
+        OnClick(help, [&] {
+            if (options.helpTopic.empty())
+                ShowHelpContext(&dialog, options.helpContext);
+            else
+                ShowHelpTopic(&dialog, options.helpTopic);
+        });
     }
     if (!ShowModal(dialog) || dialog.selectedFiles().isEmpty())
         return std::nullopt;

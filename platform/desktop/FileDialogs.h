@@ -16,6 +16,7 @@ struct TFileDialog {
     TPath fileName;                    ///< the name to propose
     std::string_view defaultExtension; ///< added, in lower case, to a name that has none
     int helpContext = 0;               ///< with one, the dialog has a Help button
+    std::string_view helpTopic;        ///< likewise, for a topic that has no number
     bool overwritePrompt = false;
 };
 
