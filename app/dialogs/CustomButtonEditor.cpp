@@ -1,0 +1,36 @@
+#include "app/dialogs/CustomButtonEditor.h"
+
+#include "app/settings/CustomButtons.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/Strings.h"
+
+TCustomButtonEditor::TCustomButtonEditor(QWidget* owner, int number, const std::string& caption)
+    : TDialog(owner, "CustomButtonEditor", "Edit Custom Button: " + ToQString(caption)), FNumber(number)
+{
+    for (QPlainTextEdit* memo : {Memo, Memo2}) {
+        memo->setFont(SourceFont(fontInfo().pixelSize()));
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    Memo->setMinimumSize(402, 127);
+    setLayout(Column({
+        Labelled("Button Text", CaptionEdit),
+        Labelled("Opening Tag", Memo),
+        Labelled("Closing Tag", Memo2),
+        Buttons(
+            {.ok = "OKButton", .cancel = "CancelButton", .help = "BitBtn1", .helpTopic = "custom_buttons"}),
+    }));
+    SetClientSize(429, 349);
+
+    const TCustomButtonDefinition stored = LoadCustomButton(number);
+    SetText(CaptionEdit, caption);
+    SetLines(Memo, stored.opening);
+    SetLines(Memo2, stored.closing);
+}
+
+bool TCustomButtonEditor::Confirm()
+{
+    SaveCustomButton(FNumber, {.caption = Caption(), .opening = LinesOf(Memo), .closing = LinesOf(Memo2)});
+    return true;
+}

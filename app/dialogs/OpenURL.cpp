@@ -1,0 +1,17 @@
+#include "app/dialogs/OpenURL.h"
+
+TOpenURL::TOpenURL(QWidget* owner) : TDialog(owner, "OpenURL", "Open URL")
+{
+    SetWidthInCharacters(URLCombo, 60);
+    setLayout(Column({
+        Labelled("Enter URL:", URLCombo),
+        Stretch,
+        Buttons({.ok = "OKButton", .cancel = "CancelButton"}),
+    }));
+}
+
+bool TOpenURL::Confirm()
+{
+    RememberText(URLCombo, UrlHistory);
+    return true;
+}
