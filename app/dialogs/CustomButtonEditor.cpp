@@ -14,6 +14,7 @@ TCustomButtonEditor::TCustomButtonEditor(QWidget* owner, int number, const std::
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     Memo->setMinimumSize(402, 127);
+    Memo2->setMinimumSize(402, 73);
     setLayout(Column({
         Labelled("Button Text", CaptionEdit),
         Labelled("Opening Tag", Memo),
@@ -21,10 +22,11 @@ TCustomButtonEditor::TCustomButtonEditor(QWidget* owner, int number, const std::
         Buttons(
             {.ok = "OKButton", .cancel = "CancelButton", .help = "BitBtn1", .helpTopic = "custom_buttons"}),
     }));
-    SetClientSize(429, 349);
+    resize(minimumSizeHint().expandedTo({429, 349})); // left to themselves, the memos are much taller
 
     const TCustomButtonDefinition stored = LoadCustomButton(number);
     SetText(CaptionEdit, caption);
+    CaptionEdit->selectAll();
     SetLines(Memo, stored.opening);
     SetLines(Memo2, stored.closing);
 }

@@ -17,6 +17,7 @@ TInsertImageBox::TInsertImageBox(QWidget* owner, const std::string& source)
         Stretch,
         Buttons({.ok = "BitBtn1", .cancel = "BitBtn2", .help = "BitBtn3", .helpTopic = "inline_img"}),
     }));
+    layout()->setSpacing(10);
 
     SetText(SrcEdit, source);
     BuildImgTag();

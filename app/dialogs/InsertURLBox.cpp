@@ -5,7 +5,7 @@
 
 TInsertURLBox::TInsertURLBox(QWidget* owner) : TDialog(owner, "InsertURLBox", "Link to URL")
 {
-    SetWidthInCharacters(URLCombo, 65);
+    SetWidthInCharacters(URLCombo, 75);
     setLayout(Column({
         Labelled("Enter URL (Uniform Resource Locator):", URLCombo),
         Group({}, Form({

@@ -24,6 +24,7 @@ std::string AuthorName()
 TNewDocDlg::TNewDocDlg(QWidget* owner) : TDialog(owner, "NewDocDlg", "New HTML Document")
 {
     SetWidthInCharacters(TitleEdit, 55);
+    CommentMemo->setMinimumHeight(7 * fontMetrics().height());
     CommentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLayout(Column({
         Group("Items to Include",
@@ -34,6 +35,7 @@ TNewDocDlg::TNewDocDlg(QWidget* owner) : TDialog(owner, "NewDocDlg", "New HTML D
         Labelled("Comment", CommentMemo),
         Buttons({.ok = "BitBtn1", .cancel = "BitBtn2", .help = "BitBtn3", .helpTopic = "create_new_file"}),
     }));
+    resize(minimumSizeHint());
     TitleEdit->setFocus();
 }
 

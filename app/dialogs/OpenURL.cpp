@@ -2,7 +2,7 @@
 
 TOpenURL::TOpenURL(QWidget* owner) : TDialog(owner, "OpenURL", "Open URL")
 {
-    SetWidthInCharacters(URLCombo, 60);
+    SetWidthInCharacters(URLCombo, 75);
     setLayout(Column({
         Labelled("Enter URL:", URLCombo),
         Stretch,
