@@ -1,0 +1,21 @@
+#include "app/html/LinkTarget.h"
+
+#include <gtest/gtest.h>
+
+TEST(LinkTarget, TakesAChosenFileByNameOrByPath)
+{
+    const struct {
+        const char* path;
+        TLinkFileOptions options;
+        const char* url;
+    } cases[] = {
+        {"/Web/Page.HTM", {}, "http://host/page.htm"},
+        {"/Web/Page.HTM", {.forceHtmlExtension = true}, "http://host/page.html"},
+        {"/Web/Page.html", {.forceHtmlExtension = true}, "http://host/page.html"},
+        {"/Web/A #1:2.htm", {.includeLocalPath = true}, "file:///Web/A%20%231%3A2.htm"},
+        {"/Web/Page.htm", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.html"},
+        {"/Web/Page.HTM", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.HTM"},
+    };
+    for (const auto& [path, options, url] : cases)
+        EXPECT_EQ(ComposedUrl(WithChosenFile({"http://", "host", "old"}, path, options)), url);
+}
