@@ -1,0 +1,87 @@
+#include "app/settings/Setup.h"
+
+namespace {
+
+constexpr std::string_view SetupSection = "Setup";
+constexpr std::string_view ColorSection = "Syntax Highlighting";
+
+/// Calls `visit` with the key and the field of each setting: one list serves reading and writing.
+void ForEachSetting(auto& setup, auto visit)
+{
+    visit("SyntaxHighlighting", setup.syntax.enabled);
+    visit("WordWrap", setup.wordWrap);
+    visit("NewlineAfterTitle", setup.options.NewlineAfterTitle);
+    visit("LowerCaseTags", setup.options.LowerCaseTags);
+    visit("Maximize", setup.maximize);
+    visit("ForceHTMLExt", setup.options.ForceHTMLExt);
+    visit("NeverUseCENTER", setup.options.NeverUseCENTER);
+    visit("UseActualCharacters", setup.options.UseActualCharacters);
+    visit("DocOptionsDlg", setup.docOptionsDlg);
+    visit("DisplayCommonSpeedBar", setup.commonBar.displayed);
+    visit("DisplayStandardSpeedBar", setup.standardBar.displayed);
+    visit("DisplayExtendedSpeedBar", setup.extendedBar.displayed);
+    visit("DisplaySpecialSpeedBar", setup.specialBar.displayed);
+    visit("StandardTop", setup.standardBar.atTop);
+    visit("CommonTop", setup.commonBar.atTop);
+    visit("ExtendedTop", setup.extendedBar.atTop);
+    visit("SpecialTop", setup.specialBar.atTop);
+    visit("Text", setup.syntax.text);
+    visit("Tags", setup.syntax.tags);
+    visit("Entities", setup.syntax.entities);
+    visit("Comments", setup.syntax.comments);
+    visit("TestProgram", setup.testProgram);
+    visit("NetscapeDDE", setup.browserDde);
+    visit("ImageViewer", setup.imageViewer);
+    visit("WorkDir", setup.workDir);
+}
+
+void Read(const TProfile& settings, std::string_view key, bool& value)
+{
+    value = settings.ReadBool(SetupSection, key, value);
+}
+
+void Read(const TProfile& settings, std::string_view key, std::string& value)
+{
+    value = settings.ReadString(SetupSection, key);
+}
+
+void Read(const TProfile& settings, const std::string& name, TColorIndex& color)
+{
+    const int index = settings.ReadInteger(ColorSection, name + "Color", -1);
+    if (index >= 0 && index < StandardColorCount)
+        color = static_cast<TColorIndex>(index);
+}
+
+void Write(TProfile& settings, std::string_view key, bool value)
+{
+    settings.WriteBool(SetupSection, key, value);
+}
+
+void Write(TProfile& settings, std::string_view key, const std::string& value)
+{
+    settings.WriteString(SetupSection, key, value);
+}
+
+/// The edit windows read the components; the index is for the colour grid.
+void Write(TProfile& settings, const std::string& name, TColorIndex color)
+{
+    const auto [red, green, blue] = StandardColor(color);
+    settings.WriteInteger(ColorSection, name + "R", red);
+    settings.WriteInteger(ColorSection, name + "G", green);
+    settings.WriteInteger(ColorSection, name + "B", blue);
+    settings.WriteInteger(ColorSection, name + "Color", static_cast<int>(color));
+}
+
+} // namespace
+
+TSetup LoadSetup(const TProfile& settings)
+{
+    TSetup setup;
+    ForEachSetting(setup, [&](const char* key, auto& value) { Read(settings, key, value); });
+    return setup;
+}
+
+void SaveSetup(TProfile& settings, const TSetup& setup)
+{
+    ForEachSetting(setup, [&](const char* key, const auto& value) { Write(settings, key, value); });
+}

@@ -1,0 +1,177 @@
+#include "app/dialogs/setup/SetupDlg.h"
+#include "app/dialogs/ColorGrid.h"
+#include "app/settings/KeyMap.h"
+#include "app/settings/QuickKeys.h"
+#include "app/settings/WorkDir.h"
+#include "platform/base/SettingsFile.h"
+#include "tests/support/Limits.h"
+#include "tests/support/ScriptedUser.h"
+
+#include <QTableWidget>
+
+namespace {
+
+class SetupDlg : public testing::Test {
+protected:
+    SetupDlg() { LoadKeyMap(OpenSettings()); }
+
+    ~SetupDlg() override { Options() = {}; }
+
+    static void ShowPage(const QDialog& dialog, int page) { Child<QTabWidget>(dialog).setCurrentIndex(page); }
+
+    bool Run(std::function<void(QDialog&)> step)
+    {
+        user.Will(std::move(step));
+        return TTabbedNotebookDlg(nullptr).ShowModal();
+    }
+
+    TScriptedUser user;
+};
+
+} // namespace
+
+TEST_F(SetupDlg, EachSwitchShowsAndStoresItsOwnKey)
+{
+    const struct {
+        const char* control;
+        const char* key;
+        bool proposed;
+    } switches[] = {
+        {"WordWrap", "WordWrap", true},
+        {"NewlineAfterTitle", "NewlineAfterTitle", false},
+        {"UseAcualCharacters", "UseActualCharacters", false},
+        {"DocOptionsDlg", "DocOptionsDlg", true},
+        {"LowerCaseTags", "LowerCaseTags", true},
+        {"ForceHTMLExtCheck", "ForceHTMLExt", true},
+        {"NeverUseCenterCheck", "NeverUseCENTER", true},
+        {"MaximizeCheck", "Maximize", false},
+        {"NetscapeDDECheck", "NetscapeDDE", false},
+        {"SyntaxHighlighting", "SyntaxHighlighting", true},
+        {"DisplayStandardSpeedBar", "DisplayStandardSpeedBar", true},
+        {"DisplayCommonSpeedBar", "DisplayCommonSpeedBar", true},
+        {"DisplayExtendedSpeedBar", "DisplayExtendedSpeedBar", true},
+        {"DisplaySpecialSpeedBar", "DisplaySpecialSpeedBar", true},
+        {"StandardBottom", "StandardTop", true},
+        {"CommonBottom", "CommonTop", true},
+        {"ExtendedTop", "ExtendedTop", false},
+        {"SpecialTop", "SpecialTop", false},
+    };
+    // One more is turned over in each round, and those of the earlier rounds must be read back and kept.
+    for (const auto& turned : switches) {
+        TTabbedNotebookDlg dialog(nullptr);
+        Click(dialog, turned.control);
+        Click(dialog, "OKBtn");
+        const TProfile settings = OpenSettings();
+        for (const auto& each : switches) {
+            EXPECT_EQ(settings.ReadInteger("Setup", each.key, -1), each.proposed != (&each <= &turned))
+                << each.key << " after " << turned.control;
+        }
+    }
+    EXPECT_FALSE(Options().LowerCaseTags);
+}
+
+TEST_F(SetupDlg, CancelWritesNothingButLeavesInForceWhatOpeningApplied)
+{
+    EXPECT_FALSE(Run([](QDialog& dialog) {
+        Click(dialog, "LowerCaseTags");
+        Child<QTableWidget>(dialog).item(0, 1)->setText("dropped");
+        dialog.reject();
+    }));
+    EXPECT_FALSE(Options().UseActualCharacters);
+    EXPECT_TRUE(Options().LowerCaseTags);
+    EXPECT_EQ(QuickKeys()[0], "");
+    EXPECT_FALSE(FileExists(SettingsFolder()));
+}
+
+TEST_F(SetupDlg, StoresPathsInTheirOwnCaseAndEntersTheWorkingDirectory)
+{
+    const TPath site = absolute(TPath("Site"));
+    create_directory(site);
+    WriteWholeFile(site / "Browser", "");
+    ASSERT_TRUE(Run([&](QDialog& dialog) {
+        user.WillChooseFile(site / "Browser");
+        Click(dialog, "TestProgBrowseBtn");
+        ShowPage(dialog, 1);
+        Child<QLineEdit>(dialog, "ImageEditorEdit").setFocus();
+        TypeKeys(dialog, "Viewer -f\t\t" + site.string() + "\r");
+    }));
+    EXPECT_EQ(OpenSettings().ReadString("Setup", "TestProgram"), site / "Browser");
+    EXPECT_EQ(OpenSettings().ReadString("Setup", "ImageViewer"), "Viewer -f");
+    EXPECT_EQ(WorkDirPath(), site);
+
+    ASSERT_TRUE(Run([](QDialog& dialog) {
+        Child<QLineEdit>(dialog, "WorkDirEdit").clear();
+        dialog.accept();
+    }));
+    EXPECT_EQ(OpenSettings().ReadString("Setup", "WorkDir", "missing"), "");
+    EXPECT_EQ(WorkDirPath(), site);
+}
+
+TEST_F(SetupDlg, StoresAColourAsIndexAndComponents)
+{
+    TProfile before = OpenSettings();
+    before.WriteInteger("Syntax Highlighting", "TextColor", 4);
+    before.WriteInteger("Syntax Highlighting", "CommentsColor", 16);
+    before.Save();
+    ASSERT_TRUE(Run([](QDialog& dialog) {
+        ShowPage(dialog, 3);
+        Click(dialog, "HTMLTagsRadio");
+        auto& grid = Child<TColorGrid>(dialog, "ColorGrid2");
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(TColorIndex::Olive).center());
+        QTest::mouseClick(&grid, Qt::RightButton, {}, grid.CellRect(TColorIndex::White).center());
+        dialog.accept();
+    }));
+
+    const TProfile settings = OpenSettings();
+    std::string stored;
+    for (const std::string name : {"Text", "Tags", "Entities", "Comments"}) {
+        for (const char* part : {"Color", "R", "G", "B"})
+            stored += settings.ReadString("Syntax Highlighting", name + part) + " ";
+    }
+    EXPECT_EQ(stored, "4 0 0 128 3 128 128 0 9 255 0 0 2 0 128 0 ");
+}
+
+TEST_F(SetupDlg, TranslatesTheCharacterOfTheKeyThatIsDown)
+{
+    ASSERT_TRUE(Run([](QDialog& dialog) {
+        ShowPage(dialog, 4);
+        TypeKeys(dialog, "\t");
+        ASSERT_EQ(dialog.focusWidget()->objectName(), "LSqBracketBtn");
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left})
+            QTest::keyClick(dialog.focusWidget(), key);
+        TypeKeys(dialog, "\t ");
+        EXPECT_EQ(Child<QLineEdit>(dialog, "CurrentEdit").text(), "<");
+        TypeKeys(dialog, "0123456789");
+        EXPECT_EQ(KeyTranslation('<'), "01234567");
+
+        Click(dialog, "ExclamationBtn");
+        TypeKeys(dialog, "nowhere\r");
+    }));
+    EXPECT_EQ(OpenSettings().ReadString("KeyMap", "60"), "01234567");
+    EXPECT_EQ(KeyTranslation(','), ",");
+    EXPECT_EQ(KeyTranslation('!'), "!");
+}
+
+TEST_F(SetupDlg, KeepsAQuickKeyThatIsStillBeingTypedAndStaysOpenWhenItCannotSave)
+{
+    ASSERT_TRUE(Run([&](QDialog& dialog) {
+        ShowPage(dialog, 5);
+        auto& grid = Child<QTableWidget>(dialog, "StringGrid1");
+        grid.setFocus();
+        grid.setCurrentCell(25, 1);
+        TypeKeys(dialog, "<B>last ");
+        {
+            const TFullDisk full(4);
+            Click(dialog, "OKBtn");
+        }
+        EXPECT_THAT(user.TakeMessages(), testing::ElementsAre(testing::EndsWith("VORNIKAX.INI")));
+        ASSERT_TRUE(dialog.isVisible());
+
+        grid.setFocus();
+        grid.setCurrentCell(0, 1);
+        TypeKeys(dialog, "first");
+        Click(dialog, "OKBtn");
+    }));
+    EXPECT_EQ(OpenSettings().ReadString("QuickKeys", "A"), "first");
+    EXPECT_EQ(OpenSettings().ReadString("QuickKeys", "Z"), "<B>last ");
+}
