@@ -3,6 +3,7 @@
 #include "app/settings/KeyMap.h"
 #include "app/settings/QuickKeys.h"
 #include "app/settings/WorkDir.h"
+#include "editlib/Zelkaru.h"
 #include "platform/base/SettingsFile.h"
 #include "tests/support/Limits.h"
 #include "tests/support/ScriptedUser.h"
@@ -174,4 +175,32 @@ TEST_F(SetupDlg, KeepsAQuickKeyThatIsStillBeingTypedAndStaysOpenWhenItCannotSave
     }));
     EXPECT_EQ(OpenSettings().ReadString("QuickKeys", "A"), "first");
     EXPECT_EQ(OpenSettings().ReadString("QuickKeys", "Z"), "<B>last ");
+}
+
+TEST_F(SetupDlg, OkReachesAnOpenDocument)
+{
+    TProfile before = OpenSettings();
+    before.WriteBool("Setup", "WordWrap", false);
+    before.Save();
+    QWidget host;
+    HWND editor = CreateDLLEditWindow(&host);
+    editor->resize(200, 100);
+    host.show();
+    SendMessage(editor, EDITDLL_Insert, 0, reinterpret_cast<LPARAM>("<HR>"));
+    const auto picture = [&] { return editor->grab({0, 0, 20, 20}).toImage(); };
+    const QImage coloured = picture();
+
+    ASSERT_TRUE(Run([](QDialog& dialog) {
+        Click(dialog, "WordWrap");
+        Click(dialog, "SyntaxHighlighting");
+        dialog.accept();
+    }));
+    EXPECT_TRUE(picture() != coloured);
+
+    for (const char character : JoinLines(TStrings(30, "word"), " "))
+        SendMessage(editor, WM_CHAR, character);
+    SendMessage(editor, EDITDLL_SetFileName, 0, reinterpret_cast<LPARAM>("page.htm"));
+    SendMessage(editor, EDITDLL_FILESAVE);
+    EXPECT_GT(SplitLines(ReadWholeFile("page.htm")).size(), 2u);
+    FreeDLLEditWindow(editor);
 }
