@@ -12,7 +12,7 @@ std::string ColorAttribute(std::string_view name, TColorIndex color, TColorIndex
         return {};
     const auto [red, green, blue] = StandardColor(color);
     char value[sizeof "#RRGGBB"];
-    std::snprintf(value, sizeof value, "#%02hhX%02hhX%02hhX", red, green, blue);
+    std::snprintf(value, sizeof value, "#%02X%02X%02X", red, green, blue);
     return QuotedAttribute(name, value);
 }
 
