@@ -90,7 +90,8 @@ void TScriptedUser::Work(QDialog& dialog)
 void TypeKeys(QWidget& window, std::string_view keys)
 {
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Not qWaitForWindowActive, to which a dialog is active while its owner still has the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
     for (const char key : keys)
         QTest::keyClick(window.focusWidget(), key);
 }
