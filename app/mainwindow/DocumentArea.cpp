@@ -1,0 +1,166 @@
+#include "app/mainwindow/DocumentArea.h"
+
+#include "platform/desktop/Strings.h"
+
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+TMDIChild* DocumentIn(const QMdiSubWindow* frame)
+{
+    return frame ? qobject_cast<TMDIChild*>(frame->widget()) : nullptr;
+}
+
+/// The top left corner of a window that overlaps so many others. It starts over before it would stick out.
+QPoint CascadedPlace(const QWidget& frame, qsizetype index, const QSize& room)
+{
+    const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) + 4;
+    const QSize spare = room - frame.size();
+    const int places = std::max(0, std::min(spare.width(), spare.height())) / step + 1;
+    return QPoint(step, step) * static_cast<int>(index % places);
+}
+
+} // namespace
+
+TDocumentArea::TDocumentArea()
+{
+    setObjectName("MDIClient");
+    setActivationOrder(ActivationHistoryOrder);
+}
+
+void TDocumentArea::Add(TMDIChild* document, bool maximized)
+{
+    QMdiSubWindow* frame = addSubWindow(document);
+    frame->resize(UsualWindowSize());
+    frame->move(CascadedPlace(*frame, subWindowList().size() - 1, viewport()->size()));
+    maximized ? frame->showMaximized() : frame->show();
+    setActiveSubWindow(frame);
+    document->setFocus();
+}
+
+TMDIChild* TDocumentArea::Active() const
+{
+    return DocumentIn(currentSubWindow());
+}
+
+QList<QPointer<TMDIChild>> TDocumentArea::Documents() const
+{
+    QList<QPointer<TMDIChild>> documents;
+    for (const QMdiSubWindow* frame : subWindowList()) {
+        if (TMDIChild* document = DocumentIn(frame))
+            documents << document;
+    }
+    return documents;
+}
+
+void TDocumentArea::Cascade()
+{
+    const QList<QMdiSubWindow*> frames = RestoreOpenWindows();
+    const QRect room = LineUpIcons();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        frames[i]->resize(UsualWindowSize());
+        frames[i]->move(CascadedPlace(*frames[i], i, room.size()));
+    }
+}
+
+void TDocumentArea::Tile()
+{
+    QList<QMdiSubWindow*> frames = RestoreOpenWindows();
+    const QRect room = LineUpIcons();
+    const int columns = static_cast<int>(std::sqrt(frames.size()));
+    const auto share = [](int whole, int parts, int index) { return whole * index / parts; };
+    for (int column = 0; column < columns; ++column) {
+        const int rows = static_cast<int>(frames.size()) / (columns - column);
+        for (int row = 0; row < rows; ++row) {
+            const QPoint topLeft(share(room.width(), columns, column), share(room.height(), rows, row));
+            const QPoint next(share(room.width(), columns, column + 1), share(room.height(), rows, row + 1));
+            frames.takeLast()->setGeometry(QRect(topLeft, next - QPoint(1, 1)));
+        }
+    }
+}
+
+void TDocumentArea::ArrangeIcons()
+{
+    LineUpIcons();
+}
+
+void TDocumentArea::MinimizeAll()
+{
+    for (QList<QMdiSubWindow*> frames = subWindowList(); !frames.isEmpty();)
+        frames.takeLast()->showMinimized();
+}
+
+void TDocumentArea::CloseAll()
+{
+    for (const QPointer<TMDIChild>& document : Documents()) {
+        if (document)
+            document->parentWidget()->close();
+    }
+}
+
+void TDocumentArea::ListWindowsIn(QMenu& menu)
+{
+    const qsizetype fixedItems = menu.actions().size();
+    connect(&menu, &QMenu::aboutToShow, this, [this, &menu, fixedItems] {
+        qDeleteAll(menu.actions().mid(fixedItems));
+        menu.addSeparator();
+        int number = 0;
+        for (const QPointer<TMDIChild>& document : Documents()) {
+            auto* frame = static_cast<QMdiSubWindow*>(document->parentWidget());
+            ++number;
+            const QString prefix = QString(number < 10 ? "&%1 " : "%1 ").arg(number);
+            QAction* entry = menu.addAction(prefix + ToCaption(document->Caption()), frame, [this, frame] {
+                if (frame->isMinimized())
+                    frame->showNormal();
+                setActiveSubWindow(frame);
+            });
+            entry->setCheckable(true);
+            entry->setChecked(document == Active());
+        }
+    });
+}
+
+bool TDocumentArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // QMdiArea would take Ctrl+Tab, which is a tab in the document like any other.
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return !isKey && QMdiArea::eventFilter(watched, event);
+}
+
+QList<QMdiSubWindow*> TDocumentArea::RestoreOpenWindows()
+{
+    QList<QMdiSubWindow*> frames = subWindowList(StackingOrder);
+    frames.removeIf([](const QMdiSubWindow* frame) { return frame->isMinimized(); });
+    for (QMdiSubWindow* frame : frames) {
+        if (frame->isMaximized())
+            frame->showNormal();
+    }
+    return frames;
+}
+
+QRect TDocumentArea::LineUpIcons()
+{
+    QRect room = viewport()->rect();
+    int x = room.width();
+    for (QMdiSubWindow* frame : subWindowList()) {
+        if (!frame->isMinimized())
+            continue;
+        if (x + frame->width() > room.width()) {
+            x = 0;
+            room.setHeight(room.height() - frame->height());
+        }
+        frame->move(x, room.height());
+        x += frame->width();
+    }
+    return room;
+}
+
+QSize TDocumentArea::UsualWindowSize() const
+{
+    // Room for a text of 492 by 223 at the least, and for the frame around it.
+    return (viewport()->size() * 0.8).expandedTo({504, 260});
+}
