@@ -69,6 +69,7 @@ std::optional<std::string> InputQuery(QWidget* owner, std::string_view caption, 
     QInputDialog dialog(owner);
     dialog.setWindowTitle(ToQString(caption));
     dialog.setLabelText(ToQString(prompt));
+    dialog.setTextValue({}); // the field is made on first use
     auto* field = dialog.findChild<QLineEdit*>();
     field->setMaxLength(255);
     field->setMinimumWidth(45 * field->fontMetrics().averageCharWidth());
