@@ -90,6 +90,8 @@ void TDocumentArea::ArrangeIcons()
 
 void TDocumentArea::MinimizeAll()
 {
+    // While one is maximised, Qt maximises whichever it activates next.
+    RestoreOpenWindows();
     for (QList<QMdiSubWindow*> frames = subWindowList(); !frames.isEmpty();)
         frames.takeLast()->showMinimized();
 }

@@ -8,6 +8,8 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace {
 
@@ -54,6 +56,11 @@ std::optional<TPath> ChooseFile(QWidget* owner, const TFileDialog& options, QFil
                 ShowHelpTopic(&dialog, options.helpTopic);
         });
     }
+    QHeaderView* columns = dialog.findChild<QTreeView*>()->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    dialog.resize(760, 480);
     if (!ShowModal(dialog) || dialog.selectedFiles().isEmpty())
         return std::nullopt;
 

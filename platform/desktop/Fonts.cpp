@@ -39,8 +39,12 @@ std::optional<LOGFONT> ChooseFont(QWidget* owner, const LOGFONT& initial)
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle("Font");
     dialog.setCurrentFont(font);
-    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
-        group->setHidden(group->findChild<QCheckBox*>() != nullptr);
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+        const bool isEffects = group->findChild<QCheckBox*>() != nullptr;
+        group->setHidden(isEffects);
+        group->setMinimumHeight(group->fontMetrics().height() * 6); // the sample had its height from those
+    }
+    dialog.resize(dialog.size().expandedTo({540, 420}));
     if (!ShowModal(dialog))
         return std::nullopt;
 
