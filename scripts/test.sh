@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 cd "$root"
 
 install_packages "${build_packages[@]}" libgtest-dev libgmock-dev clang-format poppler-utils \
-    xvfb xauth openbox xdotool
+    xvfb openbox xdotool desktop-file-utils
 
 source_files | xargs clang-format --dry-run --Werror
 

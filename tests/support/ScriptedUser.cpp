@@ -3,6 +3,7 @@
 #include "platform/desktop/Controls.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QPointer>
 #include <QTimer>
 
@@ -34,7 +35,7 @@ TScriptedUser& TScriptedUser::WillAnswer(QMessageBox::StandardButton button)
 TScriptedUser& TScriptedUser::WillChooseFile(const TPath& path)
 {
     return Will([path](QDialog& dialog) {
-        SetText(&Child<QLineEdit>(dialog, "fileNameEdit"), absolute(path).string());
+        EnterFileName(dialog, path);
         dialog.accept();
     });
 }
@@ -94,4 +95,10 @@ void TypeKeys(QWidget& window, std::string_view keys)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
     for (const char key : keys)
         QTest::keyClick(window.focusWidget(), key);
+}
+
+void EnterFileName(QDialog& fileDialog, const TPath& path)
+{
+    Child<QListView>(fileDialog, "listView").clearSelection(); // which would count for more than the name
+    SetText(&Child<QLineEdit>(fileDialog, "fileNameEdit"), absolute(path).string());
 }

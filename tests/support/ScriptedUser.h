@@ -59,6 +59,8 @@ inline void Click(const QObject& parent, const QString& name)
 /// Types into whichever control of the window has the focus at each key; "\t" is Tab and "\r" is Enter.
 void TypeKeys(QWidget& window, std::string_view keys);
 
+void EnterFileName(QDialog& fileDialog, const TPath& path);
+
 inline void PrintTo(const QString& text, std::ostream* stream)
 {
     *stream << '"' << text.toStdString() << '"';

@@ -1,0 +1,65 @@
+#include "tests/app/program/Program.h"
+
+using testing::ElementsAre;
+
+TEST(DocumentKeys, TypingShowsInTheStatusBarAndEnablesSave)
+{
+    TProgram program;
+    program.Open("page.htm", std::string(250, '\n'));
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "200 lines");
+    EXPECT_FALSE(program.IsEnabled("FileSaveItem"));
+
+    program.Type("a\rbc");
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "Modified");
+    EXPECT_EQ(program.Panel("Panel2"), " 3:2 ");
+    program.Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "");
+    EXPECT_EQ(ReadWholeFile("page.htm"), "a\nbc" + std::string(250, '\n'));
+}
+
+TEST(DocumentKeys, QuickKeysAndTheKeyMap)
+{
+    const std::string longText(300, 'q');
+    TProgram program("[QuickKeys]\nA=<B>é\nC=" + longText + "\n[KeyMap]\n91=<BLOCKQUOTE>\n93=\n");
+    program.Open("page.htm", "");
+    for (const char* keys : {"a", "A", "b", "\x1B.", "c"}) {
+        program.Press(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(program.Panel("ModifiedPanel"), "QuickKey");
+        program.Type(keys);
+    }
+    program.Type("[]");
+    EXPECT_EQ(program.Text(), "<B>\xE9." + longText + "<BLOCKQU]");
+    EXPECT_THAT(program.user.TakeMessages(),
+                ElementsAre("Error: Invalid QuickKey.", "Information: This QuickKey not defined."));
+}
+
+TEST(DocumentKeys, AltKeysAndShortcuts)
+{
+    TProgram program;
+    program.Open("page.htm", "");
+    for (const Qt::Key key :
+         {Qt::Key_2, Qt::Key_7, Qt::Key_Less, Qt::Key_Period, Qt::Key_Apostrophe, Qt::Key_Space})
+        program.Press(key, Qt::AltModifier);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
+        program.Press(key, Qt::ControlModifier);
+    program.Press(Qt::Key_End, Qt::ShiftModifier);
+    program.Press(Qt::Key_Delete, Qt::ShiftModifier);
+    program.Press(Qt::Key_Home);
+    program.Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(program.Text(), "</H2><H2>&amp;&lt;&gt;&quot;<br><br></a>");
+}
+
+TEST(DocumentKeys, TabGoesInOnReleaseButNotAfterAltTab)
+{
+    TProgram program;
+    program.Open("other.htm", "");
+    TMDIChild& document = program.Open("page.htm", "");
+    QTest::keyRelease(&document, Qt::Key_Tab);
+    program.Press(Qt::Key_Tab, Qt::AltModifier);
+    EXPECT_FALSE(document.IsModified());
+
+    program.Press(Qt::Key_Tab);
+    program.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(program.form.ActiveDocument(), &document);
+    EXPECT_EQ(program.Text(), "\t\t");
+}

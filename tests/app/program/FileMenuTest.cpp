@@ -1,0 +1,143 @@
+#include "tests/app/program/Program.h"
+#include "tests/support/Limits.h"
+
+#include <QProcess>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string Full(const TPath& name)
+{
+    return absolute(name).string();
+}
+
+QStringList EntriesAfterExit(const TMainForm& form)
+{
+    const QList<QAction*> items = Child<QMenu>(form, "File1").actions();
+    QStringList entries;
+    for (const QAction* item : items.mid(items.indexOf(&Child<QAction>(form, "FileExitItem")) + 1))
+        entries << (item->isSeparator() ? "-" : QFileInfo(item->text()).fileName());
+    return entries;
+}
+
+} // namespace
+
+TEST(FileMenu, NewLeavesTheCaretInTheBody)
+{
+    TProgram program;
+    program.user.WillCancel().Will([](QDialog& dialog) {
+        Click(dialog, "AuthorCheckBox");
+        TypeKeys(dialog, "My Page\r");
+    });
+    program.Run("NewButton");
+    program.Run("NewButton");
+    program.Type("Hello");
+    EXPECT_THAT(program.Captions(), ElementsAre("Untitled"));
+    EXPECT_EQ(program.Text(),
+              "<html>\n<head>\n<title>My Page</title>\n</head>\n\n<body>\nHello\n</body>\n</html>\n");
+}
+
+TEST(FileMenu, ATemplateIsInsertedAndNeverSavedOver)
+{
+    TProgram program;
+    WriteWholeFile("start.htt", "<HTML>");
+    program.user.WillChooseFile("start.htt").WillChooseFile("page");
+    program.Run("NewwithDocumentTemplate1");
+    program.Run("FileSaveItem");
+    EXPECT_EQ(ReadWholeFile("page.htm"), "\r\n<HTML>\r\n");
+    EXPECT_THAT(program.Captions(), ElementsAre(Full("page.htm")));
+}
+
+TEST(FileMenu, RecentFilesSurviveTheExit)
+{
+    const TPath folder = std::string(200, 'd');
+    create_directory(folder);
+    {
+        TProgram program("[Recent Files]\n1=\n2=/old/two.htm\n3=/old/three.htm\n");
+        EXPECT_EQ(EntriesAfterExit(program.form), QStringList({"two.htm", "three.htm"}));
+        program.form.close();
+    }
+    {
+        TProgram program;
+        for (const char* name : {"a.htm", "Ж&b.htm", "a.htm"}) {
+            WriteWholeFile(folder / name, name);
+            program.user.WillChooseFile(folder / name);
+            program.Run("FileOpenItem");
+        }
+        program.form.close();
+    }
+    TProgram program;
+    EXPECT_EQ(EntriesAfterExit(program.form), QStringList({"-", "a.htm", "Ж&&b.htm", "a.htm", "two.htm"}));
+    Child<QMenu>(program.form, "File1").actions().rbegin()[2]->trigger();
+    EXPECT_EQ(program.Text(), "Ж&b.htm");
+}
+
+TEST(FileMenu, ASaveAsThatFailsOrIsDeclinedKeepsTheOldName)
+{
+    TProgram program;
+    program.Open("page.htm", "text\r\n");
+    WriteWholeFile("taken.htm", "theirs");
+    program.user.WillChooseFile("taken.htm").WillAnswer(QMessageBox::No).WillChooseFile("full.htm");
+    program.Run("SaveAsUnix1");
+    {
+        const TFullDisk disk(2);
+        program.Run("SaveAsUnix1");
+    }
+    EXPECT_THAT(program.user.TakeMessages(),
+                ElementsAre("Confirm: " + Full("taken.htm") + " already exists.  Overwrite?",
+                            "Error: Unable to write to " + Full("full.htm")));
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "UNIX File");
+
+    program.Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadWholeFile("page.htm"), "text\n");
+    EXPECT_EQ(ReadWholeFile("taken.htm"), "theirs");
+    EXPECT_FALSE(FileExists("full.htm"));
+}
+
+TEST(FileMenu, ClosingAsksAboutEachModifiedDocument)
+{
+    TProgram program;
+    for (const char* name : {"a.htm", "b.htm", "c.htm"})
+        program.Open(name, "").InsertText(name);
+    program.form.NewEditorWindow("Untitled").InsertText("new");
+
+    // One Cancel stops the exit, and closes nothing.
+    program.user.WillAnswer(QMessageBox::No).WillAnswer(QMessageBox::Cancel);
+    program.Run("FileExitItem");
+    EXPECT_TRUE(program.form.isVisible());
+    EXPECT_THAT(program.user.TakeMessages(),
+                testing::Contains("Warning: \"b.htm\" has changed.  Save this file?"));
+
+    program.user.WillAnswer(QMessageBox::No).WillAnswer(QMessageBox::Cancel).WillAnswer(QMessageBox::Yes);
+    program.user.WillAnswer(QMessageBox::Yes).WillCancel();
+    program.Run("CloseAll1");
+    EXPECT_THAT(program.Captions(), ElementsAre("b.htm", "Untitled"));
+    EXPECT_EQ(ReadWholeFile("a.htm"), "");
+    EXPECT_EQ(ReadWholeFile("c.htm"), "c.htm\n");
+}
+
+TEST(FileMenu, PrintsEveryCharacterOfEveryLine)
+{
+    std::string longLine;
+    for (int i = 0; i < 100; ++i)
+        longLine += "word" + std::to_string(i);
+    TProgram program;
+    program.Open("page.htm", "<P>caf\xE9\t&amp;\n" + longLine + std::string(100, '\n') + "end\n")
+        .InsertText("new");
+    program.user.Will([](QDialog& dialog) {
+        auto& printers = Child<QComboBox>(dialog, "printers");
+        printers.setCurrentIndex(printers.count() - 1); // "Print to File"
+        SetText(&Child<QLineEdit>(dialog, "filename"), Full("out.pdf"));
+        dialog.accept();
+    });
+    program.Run("Print1");
+
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "out.pdf", "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    QString printed = reader.readAllStandardOutput();
+    EXPECT_EQ(printed.count(u'\f'), 2);
+    EXPECT_EQ(printed.simplified().remove(u' ').toStdString(), "new<P>café&amp;" + longLine + "end");
+}

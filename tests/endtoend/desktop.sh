@@ -1,0 +1,30 @@
+# Gives the script that sources it an X display with a window manager, a home, and an empty current directory.
+# All are gone when that script ends.
+
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+mkdir "$scratch/work"
+cd "$scratch/work"
+
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER QT_IM_MODULE QT_SCALE_FACTOR
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+export ASAN_OPTIONS=detect_leaks=0 # the window system's libraries keep much until the end
+
+# Runs a command again and again until it succeeds.
+await() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || { echo "Gave up waiting for: $*" >&2; exit 1; }
+        sleep 0.05
+    done
+}
+
+is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+await test -s "$scratch/display"
+export DISPLAY=:$(cat "$scratch/display")
+openbox --sm-disable --startup "touch $scratch/managed" >/dev/null 2>&1 &
+await test -e "$scratch/managed"
