@@ -1,0 +1,191 @@
+// The data connections, and the three operations that use one.
+
+#include "remote/protocol/FtpClient.h"
+
+#include "remote/protocol/Listing.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string PortCommand(TEndpoint endpoint)
+{
+    std::string command = "PORT ";
+    for (const int shift : {24, 16, 8, 0})
+        command += std::to_string(endpoint.address >> shift & 0xFF) + ',';
+    return command + std::to_string(endpoint.port / 256) + ',' + std::to_string(endpoint.port % 256);
+}
+
+/// Sends the file, and waits until the server has it all.
+bool FtpSendData(TSocket& socket, TFileReader& file, TProgress& progress)
+{
+    for (std::string_view block = file.Read(); !block.empty(); block = file.Read()) {
+        if (!socket.Send(block, NoTimeout))
+            return false;
+        progress.Add(block.size());
+    }
+    // On a slow link much of the file is still on its way, for far longer than a reply may take.
+    if (!socket.CloseSendingSide())
+        return false;
+    while (const std::optional<std::string_view> block = socket.Receive(NoTimeout)) {
+        if (block->empty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<TByteCount> TFtpClient::FtpGetFile(std::string_view remoteName, const TPath& localPath,
+                                                 TFtpMode mode)
+{
+    try {
+        TFileWriter file(localPath);
+        const auto size =
+            TransferFile("RETR " + std::string(remoteName), mode, [&](TSocket& data, TProgress& progress) {
+                return ReceiveFile(data, file, progress, NoTimeout);
+            });
+        if (size)
+            file.Commit();
+        return size;
+    } catch (const TFileError& error) {
+        FStatusText = error.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<TByteCount> TFtpClient::FtpPutFile(const TPath& localPath, std::string_view remoteName,
+                                                 TFtpMode mode)
+{
+    try {
+        TFileReader file(localPath); // before STOR, which empties the remote file
+        return TransferFile("STOR " + std::string(remoteName), mode, [&](TSocket& data, TProgress& progress) {
+            return FtpSendData(data, file, progress);
+        });
+    } catch (const TFileError& error) {
+        FStatusText = error.what();
+        return std::nullopt;
+    }
+}
+
+bool TFtpClient::FtpList(std::string_view directory, TStrings& items, bool passive)
+{
+    items.clear();
+    std::unique_ptr<TSocket> socket = OpenDataSocket(passive);
+    if (!socket || (!directory.empty() && Command("CWD " + std::string(directory)) == 0))
+        return false;
+    Command("PWD");
+    if (IsAborted())
+        return false;
+    Report(QuotedText(FStatusText), TFtpReport::Directory);
+    Command("TYPE A");
+
+    bool listed = ReadListing(std::move(socket), passive, "NLST -lL", items);
+    // Many servers refuse the options, or ignore them and send bare names, which do not tell what is a
+    // directory.
+    const bool bareNames = listed && !items.empty() && std::ranges::none_of(items, IsLongListingLine);
+    if (bareNames || (!listed && FReplyCode / 100 == 5)) {
+        items.clear();
+        socket = OpenDataSocket(passive);
+        if (!socket)
+            return false;
+        listed = ReadListing(std::move(socket), passive, "LIST", items);
+    }
+    if (!listed && !IsAborted() && FReplyCode / 100 != 2)
+        FTarget.showError(FStatusText);
+    return listed;
+}
+
+std::unique_ptr<TSocket> TFtpClient::FtpPort()
+{
+    std::unique_ptr<TSocket> listener = FControl ? FSockets.Listen(FControl->Local().address) : nullptr;
+    if (!listener)
+        return nullptr;
+    const std::string command = PortCommand(listener->Local());
+    Report(command);
+    // A server that has refused the port may still take STOR, and empty the file.
+    const bool accepted = Command(command) / 100 == 2;
+    Report();
+    return accepted ? std::move(listener) : nullptr;
+}
+
+std::unique_ptr<TSocket> TFtpClient::FtpPasv()
+{
+    const std::optional<std::uint16_t> port =
+        Command("PASV") == 227 ? PassivePort(FStatusText) : std::nullopt;
+    // The address in the reply is not used: behind a router it is wrong, and it could name any machine.
+    std::unique_ptr<TSocket> socket =
+        port ? FSockets.Connect({FControl->Peer().address, *port}, NoTimeout) : nullptr;
+    if (socket || IsAborted())
+        return socket;
+    if (port)
+        FTarget.showError("Cannot connect data socket");
+    FStatusText = "Cannot connect data socket.";
+    return nullptr;
+}
+
+std::unique_ptr<TSocket> TFtpClient::AcceptServer(TSocket& listener)
+{
+    while (std::unique_ptr<TSocket> caller = listener.Accept()) {
+        if (caller->Peer().address == FControl->Peer().address)
+            return caller;
+        CloseSocketHard(caller);
+    }
+    return nullptr;
+}
+
+std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, bool passive,
+                                               std::string_view command, const TDataMover& move)
+{
+    if (const int code = Command(command); code != 150 && code != 125) {
+        CloseSocketHard(socket);
+        return std::nullopt;
+    }
+    Report();
+    if (!passive)
+        socket = AcceptServer(*socket);
+
+    TProgress progress([this](TByteCount total) { Report(std::to_string(total) + " bytes"); });
+    // The reset keeps the server from taking part of a file for the whole. Its last reply is read in any
+    // case, or it would be taken for the answer to the next command.
+    const auto breakOff = [&] {
+        CloseSocketHard(socket);
+        ReadReply();
+    };
+    try {
+        if (!socket || !move(*socket, progress)) {
+            breakOff();
+            return std::nullopt;
+        }
+    } catch (const TFileError&) {
+        breakOff();
+        throw;
+    }
+    progress.Flush();
+    socket.reset();
+    const int code = ReadReply();
+    return code == 226 || code == 250 ? std::optional(progress.Total()) : std::nullopt;
+}
+
+std::optional<TByteCount> TFtpClient::TransferFile(std::string_view command, TFtpMode mode,
+                                                   const TDataMover& move)
+{
+    if (Command(mode.binary ? "TYPE I" : "TYPE A") != 200)
+        return std::nullopt;
+    std::unique_ptr<TSocket> socket = OpenDataSocket(mode.passive);
+    return socket ? Transfer(std::move(socket), mode.passive, command, move) : std::nullopt;
+}
+
+bool TFtpClient::ReadListing(std::unique_ptr<TSocket> socket, bool passive, std::string_view command,
+                             TStrings& items)
+{
+    const auto readLines = [&](TSocket& data, TProgress& progress) {
+        TLineReader lines(data, FTimeout);
+        while (std::optional<std::string> line = lines.FtpReadLine()) {
+            progress.Add(line->size());
+            items.push_back(std::move(*line));
+        }
+        return !lines.Failed();
+    };
+    return Transfer(std::move(socket), passive, command, readLines).has_value();
+}

@@ -1,0 +1,45 @@
+#include "remote/protocol/Lines.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr size_t LongestCommandLine = 255;
+
+} // namespace
+
+bool IsSendable(std::string_view command)
+{
+    return command.size() + LineEnd.size() <= LongestCommandLine &&
+           command.find_first_of("\r\n\0"sv) == std::string_view::npos;
+}
+
+bool FtpSendCommand(TSocket& socket, std::string_view command, TTimeout timeout)
+{
+    return IsSendable(command) && socket.Send(std::string(command).append(LineEnd), timeout);
+}
+
+std::optional<std::string> TLineReader::FtpReadLine()
+{
+    std::string line;
+    for (bool ended = false; !ended && !FFailed;) {
+        if (FUnread.empty()) {
+            const std::optional<std::string_view> block = FSocket.Receive(FTimeout);
+            FFailed = !block;
+            FUnread = block.value_or("");
+            if (FUnread.empty() && line.empty())
+                return std::nullopt;
+        }
+        const size_t end = FUnread.find('\n');
+        ended = end != std::string_view::npos || FUnread.empty();
+        line += FUnread.substr(0, end);
+        FUnread.remove_prefix(end == std::string_view::npos ? FUnread.size() : end + 1);
+        FFailed |= line.size() > LongestLine;
+    }
+    if (FFailed)
+        return std::nullopt;
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return line;
+}

@@ -1,0 +1,34 @@
+// Sending and receiving lines of text.
+#pragma once
+
+#include "platform/sockets/Sockets.h"
+
+#include <string>
+
+/// False for a command that is too long, or holds a CR, LF or NUL: the server would take part of it for a
+/// further command.
+bool IsSendable(std::string_view command);
+
+/// Sends the command and its line end. False on failure; one that is not sendable is not sent at all.
+bool FtpSendCommand(TSocket& socket, std::string_view command, TTimeout timeout);
+
+class TLineReader {
+public:
+    static constexpr size_t LongestLine = 64 * 1024;
+
+    /// The socket must outlive the reader, and be read by nobody else.
+    TLineReader(TSocket& socket, TTimeout timeout) : FSocket(socket), FTimeout(timeout) {}
+
+    /// The next line without its LF or CR LF; the last one needs neither. Nothing after the last line, and
+    /// on failure.
+    std::optional<std::string> FtpReadLine();
+
+    /// True when the connection broke, the wait was ended or a line was too long.
+    bool Failed() const { return FFailed; }
+
+private:
+    TSocket& FSocket;
+    TTimeout FTimeout;
+    std::string_view FUnread; ///< the rest of the block that the socket gave last
+    bool FFailed = false;
+};
