@@ -24,6 +24,22 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Gets what with-servers.sh needs. The servers are only unpacked: installing one would start it as a daemon.
+unpack_servers() {
+    install_packages iproute2 python3-pyftpdlib libnsl2
+    local folder=$root/build/servers package
+    [ ! -d "$folder" ] && command -v apt-get >/dev/null || return 0
+    rm -rf "$folder.new"
+    mkdir -p "$folder.new"
+    (
+        cd "$folder.new"
+        download() { apt-get -qq -o APT::Sandbox::User=root download vsftpd libwrap0 nginx; }
+        download || { as_root apt-get update -qq && download; }
+        for package in *.deb; do dpkg -x "$package" .; done
+    ) >&2
+    mv "$folder.new" "$folder"
+}
+
 # Prints the path of every C++ file of the project, relative to its top.
 source_files() {
     (cd "$root" && find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n')

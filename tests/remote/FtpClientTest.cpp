@@ -1,0 +1,269 @@
+#include "remote/protocol/FtpClient.h"
+#include "platform/sockets/Winsock.h"
+#include "tests/remote/ScriptedServer.h"
+#include "tests/support/Limits.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using namespace std::literals;
+
+namespace {
+
+const std::string LongLine = "-rw-r--r-- 1 ann web 512 Jan  5 12:00 data.htm";
+
+/// A client that is connected to a scripted server.
+struct TConnected {
+    explicit TConnected(TAnswers answers, TTimeout timeout = NoTimeout)
+        : server(std::move(answers)), client(winsock.Sockets(), timeout)
+    {
+        client.SetFtpStatusTarget(
+            {.showError = [this](std::string_view text) { errors.emplace_back(text); }});
+        EXPECT_TRUE(client.Connect("127.0.0.1", server.Port()));
+    }
+
+    TScriptedFtpServer server;
+    TWinsock winsock;
+    TFtpClient client;
+    TStrings errors;
+};
+
+struct TLoggedIn : TConnected {
+    explicit TLoggedIn(TAnswers answers) : TConnected(std::move(answers))
+    {
+        EXPECT_TRUE(client.FtpLogin("ann", "secret"));
+        server.TakeCommands();
+    }
+};
+
+TAnswer Repeats(const std::string& first, const std::string& rest)
+{
+    return [=](TFtpSession& session) {
+        session.control.Send(first);
+        session.control.SendForever(rest);
+    };
+}
+
+TAnswer Stores(std::string& file, const std::string& firstReply = "150 Go ahead",
+               const std::string& lastReply = "226 Done")
+{
+    return [=, &file](TFtpSession& session) {
+        file = session.OpenData(firstReply).ReadToEnd();
+        session.Reply(lastReply);
+    };
+}
+
+void BreaksOff(TFtpSession& session)
+{
+    TPeer data = session.OpenData();
+    data.Send("half");
+    data.Reset();
+    session.Reply("226 All is well");
+}
+
+} // namespace
+
+TEST(FtpLogin, ReadsRepliesOfAnyShape)
+{
+    const struct {
+        const char* what;
+        TAnswers answers;
+        bool loggedIn;
+    } cases[] = {
+        {"many lines",
+         {{"", Replies("220-Hello\r\n   text\r\n\r\n230 other\r\n2200\r\n220-more\r\n220")}},
+         true},
+        {"a long line", {{"", Replies("220 " + std::string(60'000, 'x'))}}, true},
+        {"bare line feeds", {{"", [](TFtpSession& s) { s.control.Send("220-a\n220 b\n"); }}}, true},
+        {"no password", {{"USER", Replies("230 Welcome")}, {"PASS", Replies("503 Why?")}}, true},
+        {"an account", {{"USER", Replies("332 Account, please")}}, false},
+        {"too busy", {{"", Replies("421 Come back later")}}, false},
+        {"an endless line", {{"", Repeats("220 ", std::string(1000, 'x'))}}, false},
+        {"endless lines", {{"", Repeats("220-Hello\r\n", std::string(1000, '\n'))}}, false},
+        {"hanging up", {{"", [](TFtpSession& s) { s.control.Close(); }}}, false},
+    };
+    for (const auto& [what, answers, loggedIn] : cases) {
+        TConnected ftp(answers);
+        EXPECT_EQ(ftp.client.FtpLogin("ann", "secret"), loggedIn) << what;
+        EXPECT_EQ(ftp.client.FtpQuit(), !ftp.client.IsAborted()) << what;
+    }
+}
+
+TEST(FtpLogin, GivesUpOnASilentServer)
+{
+    TConnected ftp({{"", StaysSilent}}, 50ms);
+    EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret"));
+    EXPECT_TRUE(ftp.client.IsAborted());
+}
+
+TEST(FtpLogin, KeepsAnEchoedPasswordOutOfTheStatusText)
+{
+    const std::string padding(240, '.');
+    TConnected ftp({{"PASS", Replies("530 secret " + padding + " secret is wrong")}});
+    EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret"));
+    EXPECT_EQ(ftp.client.GetFtpStatusText(), "530 *** " + padding + " *** is");
+}
+
+TEST(FtpClient, SendsNoNameThatWouldBreakTheCommandLine)
+{
+    WriteWholeFile("page.htm", "text");
+    TLoggedIn ftp({{"RETR", Sends("text")}});
+    for (const std::string& name : {"a\r\nDELE b"s, "a\nb"s, "a\rb"s, "a\0b"s, std::string(250, 'a')}) {
+        TStrings items;
+        EXPECT_FALSE(ftp.client.FtpGetFile(name, "copy.htm", {}));
+        EXPECT_FALSE(ftp.client.FtpPutFile("page.htm", name, {}));
+        EXPECT_FALSE(ftp.client.FtpList(name, items, false));
+    }
+    EXPECT_THAT(ftp.server.TakeCommands(), Each(AnyOf("TYPE A", "PORT")));
+    EXPECT_EQ(ftp.client.FtpGetFile(std::string(248, 'a'), "copy.htm", {}), 4u);
+}
+
+TEST(FtpGetFile, ReplacesTheFileOnlyOnSuccess)
+{
+    const struct {
+        const char* what;
+        TAnswer answer;
+        std::optional<std::string> file;
+    } cases[] = {
+        {"a file", Sends("new", "250 Done"), "new"},
+        {"an empty file", Sends(""), ""},
+        {"refused", Replies("550 No such file")},
+        {"given up by the server", Sends("half", "451 Disk error")},
+        {"a broken connection", BreaksOff},
+        {"a full disk", Sends(std::string(2000, 'x'))},
+    };
+    const TFullDisk disk(1000);
+    for (const bool passive : {false, true}) {
+        for (const auto& [what, answer, file] : cases) {
+            SCOPED_TRACE(what);
+            WriteWholeFile("page.htm", "old");
+            TLoggedIn ftp({{"RETR", answer}});
+            EXPECT_EQ(ftp.client.FtpGetFile("a b", "page.htm", {.binary = true, .passive = passive}),
+                      file ? std::optional(file->size()) : std::nullopt);
+            EXPECT_EQ(ReadWholeFile("page.htm"), file.value_or("old"));
+            EXPECT_TRUE(ftp.client.FtpQuit()) << "The replies are out of step";
+            EXPECT_THAT(ftp.server.TakeCommands(),
+                        ElementsAre("TYPE I", passive ? "PASV" : "PORT", "RETR a b", "QUIT"));
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << "A piece is left behind";
+}
+
+TEST(FtpGetFile, TakesDataFromTheServerOnly)
+{
+    TLoggedIn ftp({{"RETR", [](TFtpSession& session) {
+                        TPeer::Call(session.activePort, "127.0.0.66").Send("forged");
+                        Sends("genuine")(session);
+                    }}});
+    EXPECT_TRUE(ftp.client.FtpGetFile("page.htm", "page.htm", {}));
+    EXPECT_EQ(ReadWholeFile("page.htm"), "genuine");
+}
+
+TEST(FtpPutFile, SucceedsOnlyWhenTheServerHasItAll)
+{
+    std::string stored;
+    const struct {
+        const char* what;
+        TAnswer answer;
+        std::string file;
+        bool succeeds;
+    } cases[] = {
+        {"an open connection", Stores(stored, "125 Go ahead"), std::string(5'000'000, 'x'), true},
+        {"an empty file", Stores(stored), "", true},
+        {"over quota", Stores(stored, "150 Go ahead", "552 No room"), "text", false},
+        {"a broken connection", BreaksOff, "text", false},
+    };
+    for (const auto& [what, answer, file, succeeds] : cases) {
+        WriteWholeFile("page.htm", file);
+        TLoggedIn ftp({{"STOR", answer}});
+        EXPECT_EQ(ftp.client.FtpPutFile("page.htm", "page.html", {.passive = true}),
+                  succeeds ? std::optional(file.size()) : std::nullopt)
+            << what;
+        EXPECT_TRUE(ftp.client.FtpQuit()) << what;
+        ftp.server.Finish();
+        EXPECT_TRUE(!succeeds || stored == file) << what;
+    }
+}
+
+TEST(FtpPutFile, WaitsForASlowServerBeyondTheTimeOut)
+{
+    WriteWholeFile("page.htm", "text");
+    TConnected ftp({{"STOR",
+                     [](TFtpSession& session) {
+                         const TPeer data = session.OpenData();
+                         std::this_thread::sleep_for(3s);
+                         session.Reply(data.ReadToEnd() == "text" ? "226 Done" : "426 Broken");
+                     }}},
+                   2s);
+    ASSERT_TRUE(ftp.client.FtpLogin("ann", "secret"));
+    EXPECT_EQ(ftp.client.FtpPutFile("page.htm", "page.html", {}), 4u);
+}
+
+TEST(FtpPutFile, LeavesTheRemoteFileAloneWhenItCannotSend)
+{
+    WriteWholeFile("page.htm", "text");
+    const std::string deadPort = "227 (127,0,0,1,0,1)";
+    const struct {
+        const char* file;
+        TAnswers answers;
+        bool passive;
+        TStrings errors;
+    } cases[] = {
+        {"missing.htm"},
+        {"."},
+        {"page.htm", {{"TYPE", Replies("504 No")}}},
+        {"page.htm", {{"PORT", Replies("500 No")}}},
+        {"page.htm", {{"PASV", Replies("227 (127,0,0,1,999,1)")}}, true},
+        {"page.htm", {{"PASV", Replies(deadPort)}}, true, {"Cannot connect data socket"}},
+    };
+    for (const auto& [file, answers, passive, errors] : cases) {
+        TLoggedIn ftp(answers);
+        EXPECT_FALSE(ftp.client.FtpPutFile(file, "page.html", {.passive = passive}));
+        EXPECT_THAT(ftp.server.TakeCommands(), Not(Contains(StartsWith("STOR"))));
+        EXPECT_EQ(ftp.errors, errors);
+    }
+}
+
+TEST(FtpList, AsksOnceMoreWhenTheFirstAnswerIsOfNoUse)
+{
+    const std::string longName = LongLine + std::string(500, 'x');
+    const struct {
+        const char* what;
+        TAnswers answers;
+        bool listed;
+        TStrings items;
+        TStrings errors;
+    } cases[] = {
+        {"long lines", {{"NLST", Sends("total 1\r\n\r\n" + longName)}}, true, {"total 1", "", longName}},
+        {"nothing there", {{"NLST", Sends("")}}, true},
+        {"refused", {{"LIST", Sends(LongLine + "\n")}}, true, {LongLine}},
+        {"refused late", {{"NLST", Sends("", "550 No")}, {"LIST", Sends(LongLine)}}, true, {LongLine}},
+        {"bare names", {{"NLST", Sends("data.htm\r\n")}, {"LIST", Sends(LongLine)}}, true, {LongLine}},
+        {"both refused", {{"LIST", Replies("502 <Never>")}}, false, {}, {"502 <Never>"}},
+        {"a passing fault", {{"NLST", Replies("425 Not now")}}, false, {}, {"425 Not now"}},
+        {"a broken connection", {{"NLST", BreaksOff}}, false},
+    };
+    for (const bool passive : {false, true}) {
+        for (const auto& [what, answers, listed, expectedItems, errors] : cases) {
+            SCOPED_TRACE(what);
+            TLoggedIn ftp(answers);
+            TStrings items;
+            EXPECT_EQ(ftp.client.FtpList("web", items, passive), listed);
+            EXPECT_EQ(items, expectedItems);
+            EXPECT_EQ(ftp.errors, errors);
+
+            TStrings commands{passive ? "PASV" : "PORT", "CWD web", "PWD", "TYPE A", "NLST -lL"};
+            if (answers.contains("LIST"))
+                commands.insert(commands.end(), {commands.front(), "LIST"});
+            EXPECT_EQ(ftp.server.TakeCommands(), commands);
+        }
+    }
+}
+
+TEST(FtpList, GivesUpOnASilentDataConnection)
+{
+    TConnected ftp({{"NLST", [](TFtpSession& session) { session.OpenData().ReadToEnd(); }}}, 200ms);
+    TStrings items;
+    EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret") && ftp.client.FtpList("", items, false));
+    EXPECT_TRUE(ftp.client.IsAborted());
+}

@@ -1,0 +1,173 @@
+// What the user can do while a server keeps the program waiting. The dialogs know the usual ports only, so
+// these tests need the private network too.
+
+#include "platform/base/FileWriter.h"
+#include "platform/desktop/Modal.h"
+#include "remote/dialogs/HttpGetUrl.h"
+#include "tests/remote/DialogSteps.h"
+#include "tests/remote/ScriptedServer.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace testing;
+
+namespace {
+
+constexpr std::uint16_t FtpPort = 21;
+constexpr std::uint16_t HttpPort = 80;
+
+/// From the server's thread: has the user do something.
+void Meanwhile(const std::function<void()>& action)
+{
+    QMetaObject::invokeMethod(qApp, action, Qt::QueuedConnection);
+}
+
+/// Runs a command as the program would.
+void RunInProgram(const std::function<void()>& command)
+{
+    QApplication::setQuitOnLastWindowClosed(false); // or closing a window could not be told from quitting
+    QTimer::singleShot(0, [&] {
+        RunGuarded(nullptr, command);
+        QCoreApplication::exit();
+    });
+    QApplication::exec();
+}
+
+using TWindow = std::unique_ptr<QWidget>;
+
+const std::pair<const char*, void (*)(TWindow&)> WaysToEnd[] = {
+    {"closing the window",
+     [](TWindow& window) {
+         QWidget* dialog = window->findChild<QDialog*>();
+         (dialog ? dialog : window.get())->close();
+     }},
+    {"deleting the owner", [](TWindow& window) { window.reset(); }},
+    {"quitting", [](TWindow&) { QCoreApplication::quit(); }},
+};
+
+} // namespace
+
+TEST(RemoteDialogs, AbortEndsEveryWait)
+{
+    const std::function<void(TFtpSession&, const std::function<void()>&)> stalls[] = {
+        [](TFtpSession&, auto abort) { Meanwhile(abort); },
+        [](TFtpSession& session, auto abort) { session.Reply("150 Soon"), Meanwhile(abort); },
+        [](TFtpSession& session, auto abort) {
+            const TPeer data = session.OpenData();
+            data.Send("half");
+            Meanwhile(abort);
+            session.control.ReadToEnd();
+        },
+    };
+    WriteWholeFile("big.htm", std::string(30'000'000, 'x'));
+    for (const auto& stall : stalls) {
+        for (const std::string command : {"NLST", "RETR", "STOR"}) {
+            SCOPED_TRACE(command + " " + std::to_string(&stall - stalls));
+            std::unique_ptr<QDialog> dialog;
+            const auto abort = [&] {
+                EXPECT_FALSE(IsEnabled(*dialog, "DirButton") || IsEnabled(*dialog, "CloseButton"));
+                Click(*dialog, "AbortButton");
+            };
+            TAnswers answers{{"NLST", Sends("")}};
+            answers[command] = [&](TFtpSession& session) { stall(session, abort); };
+            const TScriptedFtpServer server(answers, FtpPort);
+
+            TScriptedUser user;
+            if (command == "RETR")
+                dialog = std::make_unique<TOpenRemoteDlg>(nullptr, [](const TPath&) {});
+            else
+                dialog = std::make_unique<TFTPPutDlg>(nullptr, "big.htm", true);
+            LogIn(*dialog, "127.0.0.1");
+            if (command == "RETR")
+                user.WillChooseFile("page.htm");
+            if (command != "NLST")
+                Click(*dialog, command == "RETR" ? "GetFileButton" : "PutFileButton");
+
+            EXPECT_EQ(Status(*dialog), "Connection Aborted.");
+            EXPECT_EQ(user.TakeMessages(),
+                      TStrings(command == "NLST" ? 0 : 1, "Error: File Transfer Failed."));
+            EXPECT_FALSE(FileExists("page.htm"));
+            Click(*dialog, "LogoutButton");
+            EXPECT_TRUE(IsEnabled(*dialog, "LoginButton"));
+        }
+    }
+}
+
+TEST(RemoteDialogs, CanLogInAgainAfterAFailure)
+{
+    TScriptedUser user;
+    TOpenRemoteDlg dialog(nullptr, {});
+    const auto escape = [&](TFtpSession&) { Meanwhile([&] { QTest::keyClick(&dialog, Qt::Key_Escape); }); };
+    LogIn(dialog, "127.0.0.1");
+    for (const TAnswers& answers : {TAnswers{{"USER", escape}}, TAnswers{{"PASS", Replies("530 <Wrong>")}}}) {
+        const TScriptedFtpServer server(answers, FtpPort);
+        LogIn(dialog, "127.0.0.1");
+    }
+
+    TScriptedFtpServer server({{"QUIT", StaysSilent}}, FtpPort);
+    LogIn(dialog, "127.0.0.1");
+    EXPECT_EQ(Status(dialog), "Directory List Failed: 550 No");
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre("Error: Connection failed.", "Error: Login failed: 220 Hello",
+                            "Error: Login failed: 530 <Wrong>", "Error: 550 No"));
+    Click(dialog, "CloseButton");
+    server.Finish();
+    EXPECT_EQ(server.TakeCommands().back(), "QUIT");
+}
+
+TEST(RemoteDialogs, EndQuietlyInTheMiddleOfATransfer)
+{
+    for (const auto& way : WaysToEnd) {
+        SCOPED_TRACE(way.first);
+        TWindow window = std::make_unique<QWidget>();
+        window->show();
+        const auto stall = [&](TFtpSession& session) {
+            const TPeer data = session.OpenData();
+            data.Send("half");
+            Meanwhile([&] { way.second(window); });
+            data.ReadToEnd();
+        };
+        const TScriptedFtpServer server({{"NLST", Sends("")}, {"RETR", stall}}, FtpPort);
+
+        TScriptedUser user;
+        user.Will([](QDialog& dialog) {
+                LogIn(dialog, "127.0.0.1");
+                Click(dialog, "GetFileButton");
+            })
+            .WillChooseFile("page.htm");
+        RunInProgram([&] { TOpenRemoteDlg(window.get(), [](const TPath&) { FAIL(); }).ShowModal(); });
+        EXPECT_THAT(user.TakeMessages(), IsEmpty());
+        EXPECT_TRUE(is_empty(TPath(".")));
+    }
+}
+
+TEST(HttpGetUrl, RefusesASecondFetchAndEndsQuietlyWithItsWindow)
+{
+    for (const auto& way : WaysToEnd) {
+        SCOPED_TRACE(way.first);
+        TWindow window = std::make_unique<QWidget>();
+        window->show();
+        const auto get = [&] {
+            EXPECT_EQ(HttpGetUrl(window.get(), "http://127.0.0.1/", "page.htm", [](std::string_view) {}), 0u);
+            EXPECT_TRUE(window) << "The command goes on without its window";
+        };
+        const TScriptedServer server(
+            [&](TPeer& client) {
+                client.ReadLine();
+                client.Send("half");
+                Meanwhile([&] {
+                    get();
+                    way.second(window);
+                });
+                client.ReadToEnd();
+            },
+            HttpPort);
+
+        TScriptedUser user;
+        RunInProgram(get);
+        EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Another URL is still being retrieved."));
+        EXPECT_FALSE(IsFetchingUrl());
+        EXPECT_TRUE(is_empty(TPath(".")));
+    }
+}
