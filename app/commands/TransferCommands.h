@@ -1,4 +1,4 @@
-// The File menu's commands that take a document out of the editor, or bring one in from elsewhere.
+// The File menu's commands that hand a document to another program, or convert it on its way in or out.
 #pragma once
 
 class TMainForm;

@@ -39,7 +39,7 @@ private:
 TByteCount Fetch(QWidget* owner, std::string_view url, const TPath& path, const TStatusReport& showStatus)
 {
     if (Fetching)
-        throw std::runtime_error("Another URL is still being retrieved.");
+        throw std::runtime_error(StillFetchingMessage);
     const QScopedValueRollback running(Fetching, true);
     const TWinsock winsock;
     const TCancelOnClose watcher(owner, winsock.Sockets());

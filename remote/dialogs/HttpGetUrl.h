@@ -14,3 +14,5 @@ TByteCount HttpGetUrl(QWidget* owner, std::string_view url, const TPath& path,
 
 /// True during HttpGetUrl, so that a command need not ask for a URL in vain.
 bool IsFetchingUrl();
+
+inline constexpr char StillFetchingMessage[] = "Another URL is still being retrieved.";

@@ -2,7 +2,7 @@
 # Opens a page, types into it, saves and exits; then compares the file.
 set -euo pipefail
 build=$1
-source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/../../scripts/desktop.sh"
 
 # The name on the command line is relative to here, although the settings name another working directory.
 mkdir -p "$XDG_CONFIG_HOME/vornikax" elsewhere

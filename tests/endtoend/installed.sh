@@ -2,7 +2,7 @@
 # Installs the program, moves it somewhere else, and sees that it finds all its parts there.
 set -euo pipefail
 build=$1
-source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/../../scripts/desktop.sh"
 
 cmake --install "$build" --prefix "$PWD/first" >/dev/null
 mv first "a prefix"
@@ -14,6 +14,10 @@ program=$!
 await is_active "Vornik Pro 1.0"
 xdotool key F1
 await is_active "Vornik Pro Help"
+xdotool key Escape
+await is_active "Vornik Pro 1.0"
+xdotool key alt+f r
+await is_active "Open Remote File" # which only opens when the sockets module is found
 xdotool key Escape
 await is_active "Vornik Pro 1.0"
 

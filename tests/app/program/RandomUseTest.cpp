@@ -2,6 +2,7 @@
 // sanitizers do. VORNIK_RANDOM_SEED and VORNIK_RANDOM_STEPS ask for another, or a longer, run.
 
 #include "platform/desktop/Help.h"
+#include "platform/desktop/Modal.h"
 #include "tests/app/program/Program.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ public:
     {
         const QList<QDialog*> findDialogs = FForm.DocumentArea().findChildren<QDialog*>();
         if (OneIn(25))
-            FForm.OpenInNewWindow(OneOf(FFiles));
+            RunGuarded(&FForm, [this] { FForm.OpenInNewWindow(OneOf(FFiles)); });
         else if (OneIn(20) && !findDialogs.isEmpty())
             Poke(*OneOf(findDialogs));
         else if (OneIn(3))
@@ -108,13 +109,16 @@ private:
         }
         const QPoint point =
             control->mapTo(&window, QPoint(FRandom() % control->width(), FRandom() % control->height()));
-        if (const QWidget* hit = window.childAt(point); hit && hit->objectName() == "ExitButton")
+        const QWidget* hit = window.childAt(point);
+        if (!hit || hit->objectName() == "ExitButton")
             return;
+        const QPoint dragged = point + QPoint(40, 30);
         const Qt::MouseButton button = OneIn(6) ? Qt::RightButton : Qt::LeftButton;
         const QPointer<QWindow> handle = window.windowHandle();
         QTest::mousePress(handle, button, {}, point);
         if (handle)
-            QTest::mouseRelease(handle, button, {}, OneIn(4) ? point + QPoint(40, 30) : point);
+            QTest::mouseRelease(handle, button, {},
+                                OneIn(4) && window.rect().contains(dragged) ? dragged : point);
     }
 
     TMainForm& FForm;
