@@ -44,6 +44,7 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
     int recordColumn = columns.front();
     int copiedUpTo = columns.front();
     std::string replaced;
+    replaced.reserve(columns.back() - columns.front() + columns.size() * text.size());
     for (const int column : columns) {
         replaced.append(old, copiedUpTo, column - copiedUpTo).append(text);
         recordColumn += column - copiedUpTo;

@@ -11,6 +11,8 @@ public:
     {
         try {
             FFile.emplace(path);
+            std::error_code unknown;
+            FFileSize = file_size(path, unknown);
         } catch (const TFileError&) {
             FResult = {TReadStatus::Failed, FileExists(path)};
         }
@@ -33,9 +35,13 @@ public:
         std::string line;
         while (HasBytes()) {
             const size_t end = FBlock.find('\n');
+            // A minified page is one line, which should not be copied again and again as it grows.
+            if (end == std::string_view::npos && FAtFirstLine && FFileSize <= longestLine)
+                line.reserve(FFileSize);
             line += FBlock.substr(0, end);
             if (end != std::string_view::npos) {
                 FBlock.remove_prefix(end + 1);
+                FAtFirstLine = false;
                 if (line.ends_with('\r'))
                     line.pop_back();
                 return line;
@@ -72,6 +78,8 @@ private:
     std::string_view FBlock;
     TReadResult FResult;
     bool FHasCarriageReturn = false;
+    std::uintmax_t FFileSize = 0;
+    bool FAtFirstLine = true;
     bool FAtEnd = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "editlib/text/TextPos.h"
 
+#include <deque>
 #include <variant>
 
 struct UndoLogInsert {
@@ -43,7 +44,7 @@ public:
     TTextPos UndoStep(TLines& lines);
 
 private:
-    std::vector<UndoLogEntry> FEntries;
+    std::deque<UndoLogEntry> FEntries;
     int FOpenSteps = 0;
     size_t FStepStart = 0; ///< the number of records when the outermost step was opened
 };

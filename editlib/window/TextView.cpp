@@ -1,10 +1,10 @@
 #include "editlib/window/TextView.h"
 
+#include "editlib/window/QuietScrollBar.h"
 #include "editlib/window/TextPainter.h"
 
 #include <QApplication>
 #include <QPaintEvent>
-#include <QScrollBar>
 
 namespace {
 
@@ -26,8 +26,13 @@ TTextView::TTextView(QWidget* parent, std::shared_ptr<TEditor> editor, const QFo
       FShownSelection(FEditor->Selection())
 {
     setFrameShape(NoFrame);
+    setVerticalScrollBar(new TQuietScrollBar);
+    setHorizontalScrollBar(new TQuietScrollBar);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The bars never come or go, so a new range need not have the view laid out again.
+    for (const QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        disconnect(bar, &QScrollBar::rangeChanged, this, nullptr);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
     connect(&FBlinkTimer, &QTimer::timeout, this, &TTextView::BlinkCaret);
@@ -57,6 +62,7 @@ void TTextView::ShowChanges()
     InvalidateSelectionChange();
     InvalidateCommentChange();
     PlaceCaret();
+    FLastShownRow = BottomLine() - TopLine();
 }
 
 void TTextView::RevealCaret()
@@ -121,7 +127,7 @@ void TTextView::resizeEvent(QResizeEvent*)
 
 void TTextView::scrollContentsBy(int, int)
 {
-    viewport()->update();
+    InvalidateLines(0, TChange::ToTheEnd);
     ShowChanges();
 }
 
@@ -158,7 +164,7 @@ void TTextView::AbsorbTextChange()
 void TTextView::InvalidateLines(int first, int last)
 {
     const int firstRow = std::max(0, first - TopLine());
-    const int lastRow = std::min(LinesOnPage(), last - TopLine());
+    const int lastRow = std::min(last - TopLine(), std::max(FLastShownRow, BottomLine() - TopLine()));
     if (firstRow <= lastRow)
         viewport()->update(0, firstRow * LineHeight(), viewport()->width(),
                            (lastRow - firstRow + 1) * LineHeight());
@@ -169,7 +175,7 @@ void TTextView::InvalidateSelectionChange()
     const TSelection& now = FEditor->Selection();
     const TSelection before = std::exchange(FShownSelection, now);
     if (now.IsEmpty() != before.IsEmpty()) {
-        viewport()->update(); // the syntax colours come or go
+        InvalidateLines(0, TChange::ToTheEnd); // the syntax colours come or go
     } else if (!now.IsEmpty()) {
         for (const auto& [a, b] :
              {std::pair(before.First(), now.First()), std::pair(before.Last(), now.Last())}) {

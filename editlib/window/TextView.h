@@ -61,6 +61,7 @@ private:
     TLineLayout FLayout;
 
     TSelection FShownSelection;
+    int FLastShownRow = 0; ///< below it there is only paper
     /// For each row, whether it is part of a comment. A comment that opens above the top row does not count.
     std::vector<bool> FCommentRows;
 
