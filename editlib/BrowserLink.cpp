@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <cstdio>
+
 namespace {
 
 /// Stands for the browser window that was active last.
@@ -27,25 +29,40 @@ std::string BuildDdeItem(std::initializer_list<std::string_view> fields)
     return item;
 }
 
-void DdeRequest(std::string_view topic, std::string_view item)
+const char* DdeErrorName(TDdeError error)
 {
-    if (const auto conversation = TDdeConversation::Connect("NETSCAPE", topic))
-        conversation->Request(item);
+    switch (error) {
+    case TDdeError::NoConversation: return "NO_CONV_ESTABLISHED";
+    case TDdeError::NotProcessed: return "DMLERR_NOTPROCESSED";
+    default: return "";
+    }
 }
 
-void BrowserOpenURL(std::string_view url)
+void DdeRequest(TDdeClient& client, std::string_view topic, std::string_view item)
+{
+    std::puts(DdeErrorName(client.LastError())); // the only trace that a failure leaves
+    client.Request("NETSCAPE", topic, item);
+}
+
+void BrowserOpenURL(TDdeClient& client, std::string_view url)
 {
     // The empty fields are for saving the page, posting a form and reporting progress.
     constexpr std::string_view ignoreCache = "1";
-    DdeRequest("WWW_OpenURL", BuildDdeItem({Quoted(url), "", LastWindow, ignoreCache, "", "", ""}));
+    DdeRequest(client, "WWW_OpenURL", BuildDdeItem({Quoted(url), "", LastWindow, ignoreCache, "", "", ""}));
 }
 
-void BrowserActivate()
+void BrowserActivate(TDdeClient& client)
 {
-    DdeRequest("WWW_Activate", BuildDdeItem({LastWindow, "0"}));
+    DdeRequest(client, "WWW_Activate", BuildDdeItem({LastWindow, "0"}));
 }
 
 } // namespace
+
+/// The library is only a client, and has no data to give.
+extern "C" std::uintptr_t MYTESTDDECALLBACK(TDdeError)
+{
+    return 0;
+}
 
 void LoadFileInBrowser(std::string_view path)
 {
@@ -53,6 +70,7 @@ void LoadFileInBrowser(std::string_view path)
     if (isRunning)
         return;
     const QScopedValueRollback running(isRunning, true);
-    BrowserOpenURL(FileUrl(path));
-    BrowserActivate();
+    TDdeClient client(MYTESTDDECALLBACK);
+    BrowserOpenURL(client, FileUrl(path));
+    BrowserActivate(client);
 }

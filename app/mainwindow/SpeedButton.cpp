@@ -38,7 +38,7 @@ QSize TSpeedButton::sizeHint() const
     // Single characters all get one width, so that the rows of letters line up.
     if (text().size() <= 1)
         return FLeastSize.expandedTo(QSize(1, 1) * (metrics.height() + 7));
-    // Beyond this the style shortens a caption, rather than let it push the documents aside.
+    // A longer caption is shortened, rather than let it push the documents aside.
     const int widest = 24 * metrics.averageCharWidth();
     const int width = std::min(widest, metrics.size(Qt::TextShowMnemonic, text()).width());
     return FLeastSize.expandedTo({width + 14, metrics.height() + 7});
@@ -48,4 +48,7 @@ void TSpeedButton::initStyleOption(QStyleOptionToolButton* option) const
 {
     QToolButton::initStyleOption(option);
     option->text.replace(QChar::SoftHyphen, u'-'); // which by its nature would not show
+    if (text().size() > 1)
+        option->text =
+            fontMetrics().elidedText(option->text, Qt::ElideRight, width() - 8, Qt::TextShowMnemonic);
 }

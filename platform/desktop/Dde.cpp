@@ -21,27 +21,26 @@ std::string FirstQuotedField(std::string_view item)
     return text;
 }
 
-std::optional<std::uint32_t> OpenUrl(std::string_view item)
+bool OpenUrl(std::string_view item)
 {
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(FirstQuotedField(item)));
-    if (!url.isValid() || !QDesktopServices::openUrl(url))
-        return std::nullopt;
-    return BrowserWindow;
-}
-
-/// A browser comes to the front by itself when it is given a page.
-std::optional<std::uint32_t> Activate(std::string_view)
-{
-    return BrowserWindow;
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 } // namespace
 
-std::optional<TDdeConversation> TDdeConversation::Connect(std::string_view service, std::string_view topic)
+std::optional<std::uint32_t> TDdeClient::Request(std::string_view service, std::string_view topic,
+                                                 std::string_view item)
 {
-    if (service == "NETSCAPE" && topic == "WWW_OpenURL")
-        return TDdeConversation(OpenUrl);
-    if (service == "NETSCAPE" && topic == "WWW_Activate")
-        return TDdeConversation(Activate);
+    if (service != "NETSCAPE" || (topic != "WWW_OpenURL" && topic != "WWW_Activate"))
+        FLastError = TDdeError::NoConversation;
+    else if (topic == "WWW_OpenURL" && !OpenUrl(item))
+        FLastError = TDdeError::NotProcessed;
+    else // activating needs nothing done: a browser comes to the front by itself when it is given a page
+        FLastError = TDdeError::None;
+
+    if (FLastError == TDdeError::None)
+        return BrowserWindow;
+    FCallback(FLastError);
     return std::nullopt;
 }

@@ -4,21 +4,26 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
-class TDdeConversation {
-public:
-    /// Nothing when nobody serves the topic.
-    static std::optional<TDdeConversation> Connect(std::string_view service, std::string_view topic);
+enum class TDdeError { None, NoConversation, NotProcessed };
 
-    /// The service's answer to an item; nothing when it failed.
-    std::optional<std::uint32_t> Request(std::string_view item) const { return FServer(item); }
+/// One client, from its first request to its last.
+class TDdeClient {
+public:
+    /// Hears of each failure. Its answer is data for the service, or 0 for none.
+    using TCallback = std::uintptr_t (*)(TDdeError error);
+
+    explicit TDdeClient(TCallback callback) : FCallback(callback) {}
+
+    /// Opens a conversation, asks for an item, and closes it again. Gives nothing when that has failed.
+    std::optional<std::uint32_t> Request(std::string_view service, std::string_view topic,
+                                         std::string_view item);
+
+    /// Of the last request.
+    TDdeError LastError() const { return FLastError; }
 
 private:
-    using TServer = std::optional<std::uint32_t> (*)(std::string_view item);
-
-    explicit TDdeConversation(TServer server) : FServer(server) {}
-
-    TServer FServer;
+    TCallback FCallback;
+    TDdeError FLastError = TDdeError::None;
 };

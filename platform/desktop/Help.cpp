@@ -17,7 +17,7 @@ void ShowHelp(QWidget* owner, const std::function<void(THelpWindow&)>& turnToPag
 {
     RunGuarded(owner, [&] {
         if (HelpFilePath.empty())
-            HelpFilePath = ToPath(QCoreApplication::applicationDirPath()) / "VORNIKAX.HLP";
+            HelpFilePath = ToPath(QCoreApplication::applicationFilePath()).replace_extension(".HLP");
         if (!HelpWindow)
             HelpWindow = new THelpWindow(THelpFile(HelpFilePath));
         turnToPage(*HelpWindow);

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-/// By default VORNIKAX.HLP beside the program.
+/// By default the program's own path with the extension .HLP.
 void SetHelpFile(const TPath& path);
 
 void ShowHelpContents(QWidget* owner);

@@ -37,9 +37,8 @@ int Pixels(int count, int each)
 /// Shows a caption as it stands, "&" and all, and makes the button just wide enough for it.
 void ShowCaption(QAbstractButton& button, std::string_view text)
 {
-    QString caption = ToQString(text);
-    button.resize(button.fontMetrics().horizontalAdvance(caption) + 25, button.height());
-    button.setText(caption.replace("&", "&&"));
+    button.resize(button.fontMetrics().horizontalAdvance(ToQString(text)) + 25, button.height());
+    button.setText(ToCaption(text));
 }
 
 void SetUpButton(QAbstractButton& button, std::string_view caption, QSize smallestSize)
