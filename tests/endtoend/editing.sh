@@ -9,19 +9,20 @@ mkdir -p "$XDG_CONFIG_HOME/vornikax" elsewhere
 printf '[Setup]\nWorkDir=%s\n' "$PWD/elsewhere" >"$XDG_CONFIG_HOME/vornikax/VORNIKAX.INI"
 printf '<p>nul\0 stays\r\nlast\r\n' >-page.htm
 
+setxkbmap us intl # a keyboard with dead keys and AltGr
 "$build/bin/VORNIKAX" -page.htm &
 program=$!
 await is_active "Vornik Pro 1.0"
 
 xdotool key ctrl+End shift+Home ctrl+b End ctrl+Return Return Tab
 xdotool type 'Caf'
-xdotool key dead_acute e space alt+7 alt+1 ctrl+z ctrl+z ctrl+shift+h
+xdotool key dead_acute e ISO_Level3_Shift+s space alt+7 alt+1 ctrl+z ctrl+z ctrl+shift+h
 await is_active "Horizontal Rule"
 xdotool key Return
 await is_active "Vornik Pro 1.0"
 xdotool key ctrl+s
 
-printf '<p>nul\0 stays\r\n<b>last</b><br>\r\n\tCaf\xe9 &amp;<hr align="center">\r\n' >expected
+printf '<p>nul\0 stays\r\n<b>last</b><br>\r\n\tCaf\xe9\xdf &amp;<hr align="center">\r\n' >expected
 await cmp -s ./-page.htm expected
 
 xdotool type '!'
