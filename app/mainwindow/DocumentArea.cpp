@@ -39,7 +39,9 @@ void TDocumentArea::Add(TMDIChild* document, bool maximized)
     frame->move(CascadedPlace(*frame, subWindowList().size() - 1, viewport()->size()));
     maximized ? frame->showMaximized() : frame->show();
     setActiveSubWindow(frame);
-    document->setFocus();
+    FocusActive();
+    // An icon holds the keyboard itself, and would keep it when it is restored.
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &TDocumentArea::FocusActive);
 }
 
 TMDIChild* TDocumentArea::Active() const
@@ -55,6 +57,12 @@ QList<QPointer<TMDIChild>> TDocumentArea::Documents() const
             documents << document;
     }
     return documents;
+}
+
+void TDocumentArea::FocusActive()
+{
+    if (TMDIChild* document = Active(); document && document->isVisible())
+        document->setFocus();
 }
 
 void TDocumentArea::Cascade()

@@ -19,6 +19,9 @@ public:
     /// Oldest first. An entry becomes null when its window is closed.
     QList<QPointer<TMDIChild>> Documents() const;
 
+    /// Gives it the keyboard, unless it is an icon.
+    void FocusActive();
+
     void Cascade();
     /// One above the other, and in several columns when there are many.
     void Tile();

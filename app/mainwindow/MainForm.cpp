@@ -137,8 +137,7 @@ bool TMainForm::event(QEvent* event)
     const bool isHandled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
         UpdateMenuItems();
-        if (TMDIChild* document = ActiveDocument())
-            document->setFocus();
+        FDocumentArea->FocusActive();
     }
     return isHandled;
 }

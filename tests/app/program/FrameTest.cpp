@@ -106,6 +106,22 @@ TEST(Frame, TilesOneAboveTheOtherAndLeavesTheIconsFree)
     EXPECT_EQ(frames[1]->geometry() | frames[2]->geometry(), room.adjusted(0, 0, 0, -frames[0]->height()));
 }
 
+TEST(Frame, AWindowChosenFromTheListIsRestoredAndTakesTheKeys)
+{
+    TProgram program;
+    auto& menu = Child<QMenu>(program.form, "Window1");
+    for (const char* name : {"a.htm", "b.htm"})
+        program.Open(name, name);
+    for (const auto& [entry, text] : {std::pair(1, "!a.htm"), {0, "!b.htm"}}) {
+        program.Run("WindowMinimizeItem");
+        program.Type("?");
+        emit menu.aboutToShow();
+        menu.actions().rbegin()[entry]->trigger();
+        program.Type("!");
+        EXPECT_EQ(program.Text(), text);
+    }
+}
+
 TEST(Frame, MinimisingDoesNotNarrowTheWordWrap)
 {
     TProgram program("[Setup]\nWordWrap=1\n");
