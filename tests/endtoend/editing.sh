@@ -16,6 +16,9 @@ await is_active "Vornik Pro 1.0"
 
 xdotool key ctrl+End shift+Home ctrl+b End ctrl+Return Return Tab
 xdotool type 'Caf'
+# Qt hands a composed letter over ahead of any keys that are still waiting, so let the program catch up first.
+xdotool key ctrl+s
+await grep -qa Caf ./-page.htm
 xdotool key dead_acute e ISO_Level3_Shift+s space alt+7 alt+1 ctrl+z ctrl+z ctrl+shift+h
 await is_active "Horizontal Rule"
 xdotool key Return
