@@ -10,7 +10,6 @@ struct TSelection {
     TTextPos start;
     TTextPos end;
 
-    bool operator==(const TSelection&) const = default;
     bool IsEmpty() const { return start == end; }
     TTextPos First() const { return std::min(start, end); }
     TTextPos Last() const { return std::max(start, end); }

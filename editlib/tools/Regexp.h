@@ -8,8 +8,6 @@
 struct TMatch {
     int column;
     int length;
-
-    bool operator==(const TMatch&) const = default;
 };
 
 /// The small expression dialect of Intelligent Tag Insertion; help/expressions.md describes it.
