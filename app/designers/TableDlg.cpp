@@ -61,7 +61,7 @@ TTableDlg::TTableDlg(QWidget* owner) : TDialog(owner, "TableDlg", "Table Designe
 QLayout* TTableDlg::Settings()
 {
     for (QLineEdit* number : {BorderWidthEdit, CellPaddingEdit, CellSpacingEdit})
-        number->setFixedWidth(10 * fontMetrics().averageCharWidth());
+        SetWidthForNumber(number);
 
     QBoxLayout* shape = Row({Form({{"Rows", RowSpinEdit}, {"Columns", ColSpinEdit}}),
                              Column({ColHeadingsCheck, RowHeadingsCheck})});

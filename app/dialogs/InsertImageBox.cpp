@@ -7,7 +7,7 @@ TInsertImageBox::TInsertImageBox(QWidget* owner, const std::string& source)
     : TDialog(owner, "InsertImageBox", "Inline Image")
 {
     for (QLineEdit* number : {WidthEdit, HeightEdit, BorderEdit, VSpaceEdit, HSpaceEdit})
-        number->setMaximumWidth(10 * fontMetrics().averageCharWidth());
+        SetWidthForNumber(number);
     setLayout(Column({
         Labelled("Image", Row({SrcEdit, BrowseButton})),
         Labelled("Alternate Descriptive Text", AltEdit),

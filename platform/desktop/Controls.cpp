@@ -95,6 +95,11 @@ void SetWidthInCharacters(QWidget* widget, int characters)
     widget->setMinimumWidth(characters * widget->fontMetrics().averageCharWidth());
 }
 
+void SetWidthForNumber(QLineEdit* edit)
+{
+    edit->setFixedWidth(10 * edit->fontMetrics().averageCharWidth());
+}
+
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();

@@ -46,6 +46,8 @@ void SetHint(QWidget* widget, const QString& hint);
 
 /// Makes the control at least as wide as so many average characters.
 void SetWidthInCharacters(QWidget* widget, int characters);
+/// Makes the field as wide as a number needs, and no wider.
+void SetWidthForNumber(QLineEdit* edit);
 
 std::string TextOf(const QLineEdit* edit);
 std::string TextOf(const QComboBox* combo);

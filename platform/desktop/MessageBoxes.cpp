@@ -1,10 +1,10 @@
 #include "platform/desktop/MessageBoxes.h"
 
+#include "platform/desktop/Controls.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/Strings.h"
 
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -72,7 +72,7 @@ std::optional<std::string> InputQuery(QWidget* owner, std::string_view caption, 
     dialog.setTextValue({}); // the field is made on first use
     auto* field = dialog.findChild<QLineEdit*>();
     field->setMaxLength(255);
-    field->setMinimumWidth(45 * field->fontMetrics().averageCharWidth());
+    SetWidthInCharacters(field, 45);
     if (!ShowModal(dialog))
         return std::nullopt;
     return dialog.textValue().toStdString();

@@ -6,7 +6,7 @@ const TDialogButtons OkAndCancel = {.ok = "OkButton", .cancel = "CancelButton"};
 
 void SetUpNumberField(QLineEdit* edit, int number)
 {
-    edit->setMaximumWidth(10 * edit->fontMetrics().averageCharWidth());
+    SetWidthForNumber(edit);
     edit->setText(number == 0 ? QString() : QString::number(number));
 }
 
