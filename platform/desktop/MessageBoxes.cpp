@@ -4,10 +4,37 @@
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/Strings.h"
 
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
+
+/// Qt lets Esc and the title bar's close button answer No where there is no Cancel. A Yes/No question is
+/// answered Yes or No, and by nothing else.
+class TBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!MustBeAnswered() || !event->matches(QKeySequence::Cancel))
+            QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (MustBeAnswered())
+            event->ignore();
+        else
+            QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool MustBeAnswered() const { return standardButtons() == (QMessageBox::Yes | QMessageBox::No); }
+};
 
 QMessageBox::Icon QtIcon(TBoxIcon icon)
 {
@@ -33,7 +60,7 @@ QMessageBox::StandardButtons QtButtons(TBoxButtons buttons)
 
 TBoxAnswer ShowMessageBox(QWidget* owner, const TMessageBox& box)
 {
-    QMessageBox dialog(QtIcon(box.icon), ToQString(box.caption), {}, QtButtons(box.buttons), owner);
+    TBox dialog(QtIcon(box.icon), ToQString(box.caption), {}, QtButtons(box.buttons), owner);
     dialog.setTextFormat(Qt::PlainText);
     dialog.setText(ToQString(box.text));
     if (box.buttons != TBoxButtons::Ok)
@@ -45,8 +72,7 @@ TBoxAnswer ShowMessageBox(QWidget* owner, const TMessageBox& box)
         return TBoxAnswer::Ok;
     if (clicked == QMessageBox::Yes)
         return TBoxAnswer::Yes;
-    return clicked == QMessageBox::No || box.buttons == TBoxButtons::YesNo ? TBoxAnswer::No
-                                                                           : TBoxAnswer::Cancel;
+    return clicked == QMessageBox::No ? TBoxAnswer::No : TBoxAnswer::Cancel;
 }
 
 void ShowInformation(QWidget* owner, std::string_view text)

@@ -20,7 +20,8 @@ struct TMessageBox {
     bool defaultsToNo = false; ///< for a question where a hasty Enter would destroy something
 };
 
-/// Closing the box answers as its most cautious button does.
+/// Esc and closing the box answer Cancel where there is one. A Yes/No box takes neither: it waits for Yes
+/// or No.
 TBoxAnswer ShowMessageBox(QWidget* owner, const TMessageBox& box);
 
 void ShowInformation(QWidget* owner, std::string_view text);

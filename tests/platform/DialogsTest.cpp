@@ -19,6 +19,34 @@ TEST(Modal, ACommandEndsWhenItsWindowIsDeletedDuringAQuestion)
     });
 }
 
+TEST(MessageBoxes, EscAndClosingCancelButAYesNoQuestionMustBeAnswered)
+{
+    const struct {
+        TBoxButtons buttons;
+        bool byEsc;
+        TBoxAnswer answer;
+    } cases[] = {
+        {TBoxButtons::YesNo, true, TBoxAnswer::Yes},
+        {TBoxButtons::YesNo, false, TBoxAnswer::Yes},
+        {TBoxButtons::YesNoCancel, true, TBoxAnswer::Cancel},
+        {TBoxButtons::YesNoCancel, false, TBoxAnswer::Cancel},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &each - cases);
+        TScriptedUser user;
+        user.Will([&](QDialog& dialog) {
+            if (each.byEsc)
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+            else
+                dialog.close();
+            // Whatever is still open waits for an answer, which is then Yes.
+            if (dialog.isVisible())
+                dynamic_cast<QMessageBox&>(dialog).button(QMessageBox::Yes)->click();
+        });
+        EXPECT_EQ(ShowMessageBox(nullptr, {.text = "Go on?", .buttons = each.buttons}), each.answer);
+    }
+}
+
 TEST(Modal, AnErrorEndsACommandWithABox)
 {
     TScriptedUser user;
