@@ -5,12 +5,16 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <utility>
+
 TTableGrid::TTableGrid(TTableModel& model) : FModel(model)
 {
     setModel(&model);
     setItemDelegate(new TCellDelegate(model.Cells(), this));
     setSelectionMode(ContiguousSelection);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    // Not SelectedClicked: Qt waits a double-click's time before it opens that editor, and drops the keys
+    // that come meanwhile. A click on the current cell opens it at once instead.
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setHorizontalScrollMode(ScrollPerPixel);
     setCornerButtonEnabled(false);
     SetUpHandles(*horizontalHeader(), 19 * fontMetrics().averageCharWidth());
@@ -59,12 +63,25 @@ void TTableGrid::FinishTyping()
     }
 }
 
+void TTableGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    FPressOnCurrentCell = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                          cell.isValid() && cell == currentIndex();
+    QTableView::mousePressEvent(event);
+}
+
 void TTableGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton)
-        AskForProperties(indexAt(event->position().toPoint()));
-    else
-        QTableView::mouseReleaseEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        AskForProperties(cell);
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && std::exchange(FPressOnCurrentCell, false) &&
+        cell == currentIndex() && state() != EditingState)
+        edit(cell);
 }
 
 void TTableGrid::contextMenuEvent(QContextMenuEvent* event)

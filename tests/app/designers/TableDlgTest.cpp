@@ -2,6 +2,7 @@
 #include "tests/app/designers/Mouse.h"
 #include "tests/support/ScriptedUser.h"
 
+#include <QApplication>
 #include <QHeaderView>
 
 using testing::ElementsAre;
@@ -76,6 +77,19 @@ TEST_F(TableDlg, ACellStillBeingTypedInReachesSourceAndOk)
     Click(dialog, "PreviewBtn");
     TypeFrom(3, 1, "second");
     EXPECT_THAT(Rows().at(1), HasSubstr("<TD>first</TD> <TD>second</TD>"));
+}
+
+TEST_F(TableDlg, EveryLetterTypedAfterAClickOnTheCurrentCellLandsInIt)
+{
+    SetShape(3, 2);
+    for (const int column : {1, 2}) {
+        grid.setCurrentIndex(grid.model()->index(1, column));
+        ClickCell(column, 1);
+        if (column == 2) // a slow typist
+            QTest::qWait(2 * QApplication::doubleClickInterval());
+        TypeKeys(dialog, "abc");
+    }
+    EXPECT_EQ(Rows().at(1), "<TR> <TH></TH> <TD>abc</TD> <TD>abc</TD> </TR>");
 }
 
 TEST_F(TableDlg, ARightClickEditsTheCellUnderItAndNothingBesideTheCells)
