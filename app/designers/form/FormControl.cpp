@@ -2,7 +2,10 @@
 
 #include "platform/desktop/Modal.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace {
 
@@ -53,6 +56,7 @@ bool TFormControl::MouseDown(const QMouseEvent& event)
     if (event.button() == Qt::LeftButton) {
         FGrabPoint = MouseIn(FWidget, event);
         FGrip = GripAt(FGrabPoint);
+        FMovedSincePress = false;
     }
     return false;
 }
@@ -69,6 +73,10 @@ bool TFormControl::MouseMove(const QMouseEvent& event, QWidget& surface)
 
 bool TFormControl::MouseUp()
 {
+    // A press that moved or sized the control was no click: a check box or a radio button keeps its state.
+    auto* button = qobject_cast<QAbstractButton*>(&FWidget);
+    if (std::exchange(FMovedSincePress, false) && button)
+        button->setDown(false);
     FGrip = TGrip::None;
     MouseReleased();
     FWidget.updateGeometry();
@@ -101,5 +109,8 @@ void TFormControl::DragTo(QPoint mouse)
     case TGrip::SizingBottom: place.setHeight(std::max(y - place.y(), SmallestExtent)); break;
     case TGrip::None: break;
     }
-    FWidget.setGeometry(place);
+    if (place != FWidget.geometry()) {
+        FWidget.setGeometry(place);
+        FMovedSincePress = true;
+    }
 }

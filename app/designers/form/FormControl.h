@@ -53,4 +53,5 @@ private:
     TWatcher FWatcher{*this};
     TGrip FGrip = TGrip::None;
     QPoint FGrabPoint;
+    bool FMovedSincePress = false;
 };

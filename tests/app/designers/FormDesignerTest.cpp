@@ -140,6 +140,22 @@ TEST_F(FormDesigner, TheMouseMovesAndSizesControls)
     }
 }
 
+TEST_F(FormDesigner, MovingAChoiceNeverClicksItButAClickStillDoes)
+{
+    for (const char* button : {"CheckBoxButton", "RadioButtonButton"}) {
+        SCOPED_TRACE(button);
+        auto& choice = dynamic_cast<QAbstractButton&>(Place(designer, button, {60, 60}));
+        Drag(choice, {8, 8}, {30, 20});
+        EXPECT_FALSE(choice.isChecked());
+        ClickAt(choice, {8, 8});
+        EXPECT_TRUE(choice.isChecked());
+        Drag(choice, {8, 8}, {30, 20});
+        EXPECT_TRUE(choice.isChecked());
+        EXPECT_TRUE(choice.pos() == QPoint(120, 100));
+        Click(designer, "ClearButton");
+    }
+}
+
 TEST_F(FormDesigner, ATextAreasSizeAndItsRowsAndColumnsFollowEachOther)
 {
     QWidget& memo = Place(designer, "MemoButton", {10, 10});
