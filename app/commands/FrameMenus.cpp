@@ -38,7 +38,7 @@ TCommand Help(void (*show)(QWidget*))
 /// The other open documents keep their font; those opened later get the new one.
 void Font1Click(TMainForm& form)
 {
-    const std::optional<LOGFONT> font = ChooseFont(&form, ReadEditorFont(OpenSettings(), 10));
+    const std::optional<LOGFONT> font = ChooseFont(&form, ReadEditorFont(OpenSettings()));
     if (!font)
         return;
     if (TMDIChild* document = form.ActiveDocument())

@@ -1,9 +1,9 @@
 #include "app/document/EditorFont.h"
 
-LOGFONT ReadEditorFont(const TProfile& settings, int defaultHeight)
+LOGFONT ReadEditorFont(const TProfile& settings)
 {
     return {.lfFaceName = settings.ReadString("Font", "Name", "Courier New"),
-            .lfHeight = settings.ReadInteger("Font", "Size", defaultHeight),
+            .lfHeight = settings.ReadInteger("Font", "Size", -12),
             .lfWeight = settings.ReadBool("Font", "Bold", false) ? FW_BOLD : 0,
             .lfItalic = settings.ReadBool("Font", "Italic", false)};
 }

@@ -4,5 +4,6 @@
 #include "platform/base/Profile.h"
 #include "platform/desktop/Fonts.h"
 
-LOGFONT ReadEditorFont(const TProfile& settings, int defaultHeight);
+/// The font of every new document, and so the one that the font dialog starts from.
+LOGFONT ReadEditorFont(const TProfile& settings);
 void WriteEditorFont(TProfile& settings, const LOGFONT& font);

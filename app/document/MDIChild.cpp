@@ -39,6 +39,9 @@ void TMDIChild::OpenFile(const TPath& path)
 {
     FPath = path.empty() ? path : absolute(path);
     SendText(EDITDLL_OpenFile, FPath);
+    // Word wrap may have broken lines while reading. The user must see that before a save writes the breaks.
+    if (IsModified())
+        UpdateStatus();
 }
 
 void TMDIChild::InsertFile(const TPath& path)

@@ -90,7 +90,7 @@ TMDIChild& TMainForm::NewEditorWindow(std::string_view caption)
 
     const TProfile settings = OpenSettings();
     FDocumentArea->Add(document, settings.ReadBool("Setup", "Maximize", false));
-    document->CreateEditWindow(ReadEditorFont(settings, -12));
+    document->CreateEditWindow(ReadEditorFont(settings));
     return *document;
 }
 

@@ -17,10 +17,11 @@ struct TSyntaxSetup {
 };
 
 /// What the Setup dialog keeps in [Setup] and [Syntax Highlighting], with the values that it proposes for
-/// missing keys. For UseActualCharacters and WordWrap those are not the ones that the program starts with.
+/// missing keys. For UseActualCharacters that is not the one that the program starts with. Word wrap stays
+/// off until the user turns it on, since it breaks the long lines of every file opened afterwards.
 struct TSetup {
     TOptions options = {.UseActualCharacters = false};
-    bool wordWrap = true;
+    bool wordWrap = false;
     bool maximize = false;
     bool docOptionsDlg = true;
     bool browserDde = false;

@@ -1,4 +1,4 @@
-// Between a document and its file. Every byte but the line ends survives the trip.
+// Between a document and its file. Every byte but the line ends survives the trip, unless word wrap is on.
 #pragma once
 
 #include "editlib/text/Editor.h"

@@ -11,6 +11,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <tuple>
 
 QFont ToQFont(const LOGFONT& description)
 {
@@ -48,7 +49,15 @@ std::optional<LOGFONT> ChooseFont(QWidget* owner, const LOGFONT& initial)
     if (!ShowModal(dialog))
         return std::nullopt;
 
-    font = dialog.selectedFont();
+    // Going through points and back may well change the height, so an unchanged choice gives the font back
+    // exactly as it came.
+    const QFont chosen = dialog.selectedFont();
+    const auto choice = [](const QFont& each) {
+        return std::tuple(each.family(), each.pointSize(), each.bold(), each.italic());
+    };
+    if (choice(chosen) == choice(font))
+        return initial;
+    font = chosen;
     return LOGFONT{font.family().toStdString(), -QFontInfo(font).pixelSize(), font.bold() ? FW_BOLD : 0,
                    font.italic()};
 }

@@ -24,8 +24,8 @@ struct LOGFONT {
 /// A face that is not installed gives a fixed-width one.
 QFont ToQFont(const LOGFONT& description);
 
-/// The font dialog, without underlining and the like. Gives nothing when cancelled, and waits as ShowModal
-/// does.
+/// The font dialog, without underlining and the like. Gives nothing when cancelled, `initial` itself when
+/// confirmed unchanged, and waits as ShowModal does.
 std::optional<LOGFONT> ChooseFont(QWidget* owner, const LOGFONT& initial);
 
 /// "Courier New", or a fixed-width font in its place.

@@ -38,7 +38,7 @@ TEST_F(SetupDlg, EachSwitchShowsAndStoresItsOwnKey)
         const char* key;
         bool proposed;
     } switches[] = {
-        {"WordWrap", "WordWrap", true},
+        {"WordWrap", "WordWrap", false},
         {"NewlineAfterTitle", "NewlineAfterTitle", false},
         {"UseAcualCharacters", "UseActualCharacters", false},
         {"DocOptionsDlg", "DocOptionsDlg", true},

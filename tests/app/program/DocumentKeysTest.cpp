@@ -17,6 +17,19 @@ TEST(DocumentKeys, TypingShowsInTheStatusBarAndEnablesSave)
     EXPECT_EQ(ReadWholeFile("page.htm"), "a\nbc" + std::string(250, '\n'));
 }
 
+TEST(DocumentKeys, AnOpenThatWordWrapChangedShowsAsModified)
+{
+    std::string longLine;
+    while (longLine.size() < 300)
+        longLine += "word ";
+    for (const bool wrapping : {false, true}) {
+        TProgram program(wrapping ? "[Setup]\nWordWrap=1\n" : "");
+        program.Open("page.htm", longLine + "\nshort\n");
+        EXPECT_EQ(program.Panel("ModifiedPanel"), wrapping ? "Modified" : "");
+        EXPECT_EQ(program.IsEnabled("FileSaveItem"), wrapping);
+    }
+}
+
 TEST(DocumentKeys, QuickKeysAndTheKeyMap)
 {
     const std::string longText(300, 'q');

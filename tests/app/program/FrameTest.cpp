@@ -57,12 +57,25 @@ TEST(Frame, SettingsThatCannotBeUsedDoNotStopTheProgram)
                 ElementsAre(HasSubstr("Unable to write to"), HasSubstr("Unable to write to")));
 }
 
-TEST(Frame, TheEditorFontIsStored)
+TEST(Frame, TheEditorFontDialogStartsFromTheDocumentsFont)
 {
-    TProgram program("[Font]\nName=DejaVu Sans\nSize=-16\nBold=1\n");
-    program.user.WillAccept();
-    program.Run("Font1");
-    EXPECT_THAT(OpenSettings().ReadSectionValues("Font"), ElementsAre("DejaVu Sans", "-16", "1", "0"));
+    // Confirmed unchanged, the dialog stores the font that the documents had, without a [Font] section too.
+    const std::pair<std::string_view, TStrings> cases[] = {
+        {"[Font]\nName=DejaVu Sans\nSize=-16\nBold=1\n", {"DejaVu Sans", "-16", "1", "0"}},
+        {"[Font]\nSize=14\n", {"Courier New", "14", "0", "0"}},
+        {"[Setup]\n", {"Courier New", "-12", "0", "0"}},
+    };
+    for (const auto& [settings, stored] : cases) {
+        TProgram program(settings);
+        program.Open("page.htm", "");
+        program.user.WillAccept();
+        program.Run("Font1");
+        const TProfile after = OpenSettings();
+        EXPECT_EQ((TStrings{after.ReadString("Font", "Name"), after.ReadString("Font", "Size"),
+                            after.ReadString("Font", "Bold"), after.ReadString("Font", "Italic")}),
+                  stored)
+            << settings;
+    }
 }
 
 TEST(Frame, HintsAreShownAsTheyStand)
