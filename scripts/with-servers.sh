@@ -5,7 +5,7 @@
 #
 # The command finds their addresses in VORNIK_VSFTPD, VORNIK_PYFTPDLIB and VORNIK_NGINX, and the folder that
 # they all serve, empty at first, in VORNIK_SERVED. Log in as "ftp" with the password "secret". Every port of
-# 127.0.0.1 is free.
+# 127.0.0.1 is free. pyftpdlib greets with a line that is broken in two, as such servers are often set up.
 #
 # Where this cannot be done it says why and exits with 77, for "skipped"; with CI=true it fails.
 set -euo pipefail
@@ -73,7 +73,12 @@ wait_for() {
 }
 
 LD_LIBRARY_PATH=$(dirname "$servers"/usr/lib/*/libwrap.so.0) start "$servers/usr/sbin/vsftpd" "$work/ftp.conf"
-start $python -m pyftpdlib -i $VORNIK_PYFTPDLIB -p 21 -d "$VORNIK_SERVED" -u ftp -P secret --write
+start $python -c "
+import runpy
+from pyftpdlib.handlers import FTPHandler
+FTPHandler.banner = 'Welcome\r\n   to this host'
+runpy.run_module('pyftpdlib', run_name='__main__')
+" -i $VORNIK_PYFTPDLIB -p 21 -d "$VORNIK_SERVED" -u ftp -P secret --write
 start "$servers/usr/sbin/nginx" -e stderr -c "$work/web.conf"
 wait_for $VORNIK_VSFTPD:21
 wait_for $VORNIK_PYFTPDLIB:21

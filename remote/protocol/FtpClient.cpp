@@ -19,7 +19,10 @@ std::string WithoutSecret(std::string text, std::string_view secret)
 
 } // namespace
 
-TFtpClient::TFtpClient(TSockets& sockets, TTimeout timeout) : FSockets(sockets), FTimeout(timeout) {}
+TFtpClient::TFtpClient(TSockets& sockets, TTimeout timeout, TTimeout replyTime)
+    : FSockets(sockets), FTimeout(timeout), FReplyTime(replyTime)
+{
+}
 
 bool TFtpClient::Connect(std::string_view host, std::uint16_t port)
 {
@@ -69,11 +72,16 @@ int TFtpClient::Command(std::string_view command, std::string_view secret)
 
 int TFtpClient::ReadReply(std::string_view secret)
 {
-    const std::optional<TReply> reply = FControl && !IsAborted() ? FtpReadReply(*FReplyLines) : std::nullopt;
-    if (reply)
+    const std::optional<TReply> reply =
+        FControl && !IsAborted() ? FtpReadReply(*FReplyLines, {.time = FReplyTime}) : std::nullopt;
+    if (reply) {
         FStatusText = FirstCharacters(WithoutSecret(reply->text, secret), LongestStatusText);
-    else
+    } else {
+        // The user knows why when it was the abort.
+        if (FSockets.State() != TSocketsState::Cancelled)
+            FStatusText = "The server gave no complete reply.";
         FtpAbort();
+    }
     FReplyCode = reply ? reply->code : 0;
     return FReplyCode;
 }

@@ -23,8 +23,10 @@ struct TFtpMode {
 /// failure the status text says why, as far as that is known.
 class TFtpClient {
 public:
-    /// `timeout` limits each wait for a reply or a listing line. File data may take as long as it likes.
-    explicit TFtpClient(TSockets& sockets, TTimeout timeout = std::chrono::seconds(10));
+    /// `timeout` limits each wait for a reply or a listing line, and `replyTime` the whole of a reply. File
+    /// data may take as long as it likes.
+    explicit TFtpClient(TSockets& sockets, TTimeout timeout = std::chrono::seconds(10),
+                        TTimeout replyTime = std::chrono::seconds(30));
 
     void SetFtpStatusTarget(TFtpStatusTarget target) { FTarget = std::move(target); }
     /// The last reply or progress text.
@@ -78,6 +80,7 @@ private:
 
     TSockets& FSockets;
     TTimeout FTimeout;
+    TTimeout FReplyTime;
     TFtpStatusTarget FTarget;
     std::unique_ptr<TSocket> FControl;
     std::optional<TLineReader> FReplyLines;

@@ -1,11 +1,23 @@
 #include "remote/protocol/Lines.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::string_view_literals;
 
 constexpr std::string_view LineEnd = "\r\n";
 constexpr size_t LongestCommandLine = 255;
+
+/// The shorter of the timeout and the time left.
+TTimeout WaitUntil(TDeadline deadline, TTimeout timeout)
+{
+    if (!deadline)
+        return timeout;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+    return timeout ? std::min(*timeout, left) : left;
+}
 
 } // namespace
 
@@ -20,12 +32,17 @@ bool FtpSendCommand(TSocket& socket, std::string_view command, TTimeout timeout)
     return IsSendable(command) && socket.Send(std::string(command).append(LineEnd), timeout);
 }
 
-std::optional<std::string> TLineReader::FtpReadLine()
+std::optional<std::string> TLineReader::FtpReadLine(size_t longest, TDeadline deadline)
 {
     std::string line;
     for (bool ended = false; !ended && !FFailed;) {
         if (FUnread.empty()) {
-            const std::optional<std::string_view> block = FSocket.Receive(FTimeout);
+            const TTimeout timeout = WaitUntil(deadline, FTimeout);
+            if (timeout && *timeout <= TTimeout::value_type::zero()) {
+                FFailed = true;
+                break;
+            }
+            const std::optional<std::string_view> block = FSocket.Receive(timeout);
             FFailed = !block;
             FUnread = block.value_or("");
             if (FUnread.empty() && line.empty())
@@ -35,7 +52,7 @@ std::optional<std::string> TLineReader::FtpReadLine()
         ended = end != std::string_view::npos || FUnread.empty();
         line += FUnread.substr(0, end);
         FUnread.remove_prefix(end == std::string_view::npos ? FUnread.size() : end + 1);
-        FFailed |= line.size() > LongestLine;
+        FFailed |= line.size() > std::min(longest, LongestLine);
     }
     if (FFailed)
         return std::nullopt;

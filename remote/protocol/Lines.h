@@ -12,6 +12,9 @@ bool IsSendable(std::string_view command);
 /// Sends the command and its line end. False on failure; one that is not sendable is not sent at all.
 bool FtpSendCommand(TSocket& socket, std::string_view command, TTimeout timeout);
 
+/// When a wait has to end at the latest.
+using TDeadline = std::optional<std::chrono::steady_clock::time_point>;
+
 class TLineReader {
 public:
     static constexpr size_t LongestLine = 64 * 1024;
@@ -20,10 +23,10 @@ public:
     TLineReader(TSocket& socket, TTimeout timeout) : FSocket(socket), FTimeout(timeout) {}
 
     /// The next line without its LF or CR LF; the last one needs neither. Nothing after the last line, and
-    /// on failure.
-    std::optional<std::string> FtpReadLine();
+    /// on failure: when the line is longer than `longest`, or the deadline passes before it is whole.
+    std::optional<std::string> FtpReadLine(size_t longest = LongestLine, TDeadline deadline = {});
 
-    /// True when the connection broke, the wait was ended or a line was too long.
+    /// True when the connection broke, the wait was ended, a line was too long or came too late.
     bool Failed() const { return FFailed; }
 
 private:

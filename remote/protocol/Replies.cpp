@@ -8,32 +8,40 @@
 
 namespace {
 
-constexpr size_t LongestReply = 1024 * 1024;
 constexpr std::string_view Digits = "0123456789";
 
-int ReplyCode(std::string_view line)
+bool HasCode(std::string_view line)
 {
-    const bool hasCode = line.size() >= 3 && line.find_first_not_of(Digits) >= 3;
-    return hasCode ? std::stoi(std::string(line.substr(0, 3))) : 0;
+    return line.size() >= 3 && line.find_first_not_of(Digits) >= 3;
 }
 
 } // namespace
 
-std::optional<TReply> FtpReadReply(TLineReader& lines)
+std::optional<TReply> FtpReadReply(TLineReader& lines, const TReplyLimits& limits)
 {
-    std::optional<std::string> line = lines.FtpReadLine();
-    if (!line)
-        return std::nullopt;
-    const int code = ReplyCode(*line);
-    if (code != 0 && line->size() > 3 && (*line)[3] == '-') {
-        const std::string digits = line->substr(0, 3);
-        for (size_t size = 0; *line != digits && !line->starts_with(digits + ' '); size += line->size() + 1) {
-            line = lines.FtpReadLine();
-            if (!line || size > LongestReply)
+    const TDeadline deadline =
+        limits.time ? std::optional(std::chrono::steady_clock::now() + *limits.time) : std::nullopt;
+    size_t used = 0;
+    std::optional<std::string> line;
+    const auto readLine = [&] {
+        line = lines.FtpReadLine(limits.bytes - used, deadline);
+        used += line ? line->size() + 1 : 0;
+        return line && used <= limits.bytes;
+    };
+
+    // Some servers break a long line of a reply with line ends, so the rest of it follows without a code.
+    do {
+        if (!readLine())
+            return std::nullopt;
+    } while (!HasCode(*line));
+    const std::string code = line->substr(0, 3);
+    if (line->size() > 3 && (*line)[3] == '-') {
+        do {
+            if (!readLine())
                 return std::nullopt;
-        }
+        } while (*line != code && !line->starts_with(code + ' '));
     }
-    return TReply{code, std::move(*line)};
+    return TReply{std::stoi(code), std::move(*line)};
 }
 
 std::optional<std::uint16_t> PassivePort(std::string_view reply)

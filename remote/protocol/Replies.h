@@ -4,12 +4,19 @@
 #include "remote/protocol/Lines.h"
 
 struct TReply {
-    int code = 0;     ///< 0 for a line that does not open with three digits
+    int code = 0;     ///< the three digits that open its last line
     std::string text; ///< the last line, with its code
 };
 
-/// Reads one reply of any number of lines. Nothing when it does not arrive whole, or has no end.
-std::optional<TReply> FtpReadReply(TLineReader& lines);
+/// How much of a reply is taken before it is given up.
+struct TReplyLimits {
+    size_t bytes = 64 * 1024;
+    TTimeout time = std::chrono::seconds(30); ///< in all, however often the server sends a little
+};
+
+/// Reads one reply of any number of lines, and skips the lines without a code that come before it: those
+/// belong to the reply before. Nothing when it does not arrive whole, or goes beyond the limits.
+std::optional<TReply> FtpReadReply(TLineReader& lines, const TReplyLimits& limits = {});
 
 /// The port in the answer to PASV. Nothing unless that holds six numbers from 0 to 255 that name a port.
 std::optional<std::uint16_t> PassivePort(std::string_view reply);

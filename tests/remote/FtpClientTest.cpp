@@ -14,8 +14,8 @@ const std::string LongLine = "-rw-r--r-- 1 ann web 512 Jan  5 12:00 data.htm";
 
 /// A client that is connected to a scripted server.
 struct TConnected {
-    explicit TConnected(TAnswers answers, TTimeout timeout = NoTimeout)
-        : server(std::move(answers)), client(winsock.Sockets(), timeout)
+    explicit TConnected(TAnswers answers, TTimeout timeout = NoTimeout, TTimeout replyTime = NoTimeout)
+        : server(std::move(answers)), client(winsock.Sockets(), timeout, replyTime)
     {
         client.SetFtpStatusTarget(
             {.showError = [this](std::string_view text) { errors.emplace_back(text); }});
@@ -53,6 +53,26 @@ TAnswer Stores(std::string& file, const std::string& firstReply = "150 Go ahead"
     };
 }
 
+/// Lines of 1,000 bytes that make up at least this many.
+std::string Lines(size_t bytes)
+{
+    std::string lines;
+    while (lines.size() < bytes)
+        lines += std::string(998, 'x') + "\r\n";
+    return lines;
+}
+
+/// Sends a line every few milliseconds for as long as given, then the line that ends the reply.
+TAnswer Trickles(std::string line, std::chrono::milliseconds during, std::string end)
+{
+    return [=](TFtpSession& session) {
+        const auto stop = std::chrono::steady_clock::now() + during;
+        while (std::chrono::steady_clock::now() < stop && session.control.Send(line))
+            std::this_thread::sleep_for(20ms);
+        session.Reply(end);
+    };
+}
+
 void BreaksOff(TFtpSession& session)
 {
     TPeer data = session.OpenData();
@@ -74,7 +94,16 @@ TEST(FtpLogin, ReadsRepliesOfAnyShape)
          {{"", Replies("220-Hello\r\n   text\r\n\r\n230 other\r\n2200\r\n220-more\r\n220")}},
          true},
         {"a long line", {{"", Replies("220 " + std::string(60'000, 'x'))}}, true},
+        {"a long reply", {{"", Replies("220-Hello\r\n" + Lines(60'000) + "220 Welcome")}}, true},
+        {"too long a reply", {{"", Replies("220-Hello\r\n" + Lines(70'000) + "220 Welcome")}}, false},
         {"bare line feeds", {{"", [](TFtpSession& s) { s.control.Send("220-a\n220 b\n"); }}}, true},
+        {"a greeting broken onto two lines", {{"", Replies("220 Welcome\r\n   to this host")}}, true},
+        {"stray lines everywhere",
+         {{"", Replies("\r\n220 Welcome")},
+          {"USER", Replies("331 Password,\r\n please")},
+          {"PASS", Replies("230-Welcome\r\n230 to\r\nthis host")},
+          {"QUIT", Replies("\r\n221 Goodbye")}},
+         true},
         {"no password", {{"USER", Replies("230 Welcome")}, {"PASS", Replies("503 Why?")}}, true},
         {"an account", {{"USER", Replies("332 Account, please")}}, false},
         {"too busy", {{"", Replies("421 Come back later")}}, false},
@@ -89,11 +118,20 @@ TEST(FtpLogin, ReadsRepliesOfAnyShape)
     }
 }
 
-TEST(FtpLogin, GivesUpOnASilentServer)
+TEST(FtpLogin, GivesUpOnASlowServer)
 {
-    TConnected ftp({{"", StaysSilent}}, 50ms);
-    EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret"));
-    EXPECT_TRUE(ftp.client.IsAborted());
+    const std::pair<const char*, TAnswer> cases[] = {
+        {"silent", StaysSilent},
+        {"never done", Trickles("220-Hello\r\n", 3s, "220 Welcome")},
+        {"never done with its line", Trickles("x", 3s, "\r\n")},
+        {"with stray lines", Trickles("   Hello\r\n", 3s, "220 Welcome")},
+    };
+    for (const auto& [what, answer] : cases) {
+        TConnected ftp({{"", answer}}, 200ms, 500ms);
+        EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret")) << what;
+        EXPECT_TRUE(ftp.client.IsAborted()) << what;
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server gave no complete reply.") << what;
+    }
 }
 
 TEST(FtpLogin, KeepsAnEchoedPasswordOutOfTheStatusText)
