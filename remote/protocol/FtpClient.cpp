@@ -4,16 +4,38 @@
 
 #include "platform/base/CodePage.h"
 
+#include <cctype>
+
 namespace {
 
 constexpr size_t LongestStatusText = 255;
 
+/// Bytes of UTF-8 sequences count as letters.
+bool IsWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// Whether a word could go on across the place before `at`.
+bool IsInsideWord(std::string_view text, size_t at)
+{
+    return at > 0 && at < text.size() && IsWordCharacter(text[at - 1]) && IsWordCharacter(text[at]);
+}
+
+/// Masks the secret where it stands as a word of its own, after the reply's code. Inside other words it is
+/// left alone: a mask there would mangle the server's words, and show what the secret is by where it falls.
 std::string WithoutSecret(std::string text, std::string_view secret)
 {
     constexpr std::string_view mask = "***";
-    for (size_t at = 0; !secret.empty() && (at = text.find(secret, at)) != std::string::npos;
-         at += mask.size())
+    constexpr size_t afterCode = 4; // and the blank or hyphen that follows it
+    for (size_t at = afterCode; !secret.empty() && (at = text.find(secret, at)) != std::string::npos;) {
+        if (IsInsideWord(text, at) || IsInsideWord(text, at + secret.size())) {
+            ++at;
+            continue;
+        }
         text.replace(at, secret.size(), mask);
+        at += mask.size();
+    }
     return text;
 }
 

@@ -137,9 +137,25 @@ TEST(FtpLogin, GivesUpOnASlowServer)
 TEST(FtpLogin, KeepsAnEchoedPasswordOutOfTheStatusText)
 {
     const std::string padding(240, '.');
-    TConnected ftp({{"PASS", Replies("530 secret " + padding + " secret is wrong")}});
-    EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret"));
-    EXPECT_EQ(ftp.client.GetFtpStatusText(), "530 *** " + padding + " *** is");
+    const struct {
+        const char* password;
+        std::string reply;
+        std::string status;
+    } cases[] = {
+        {"secret", "530 secret " + padding + " secret is wrong", "530 *** " + padding + " *** is"},
+        {"3", "530 Login incorrect.", "530 Login incorrect."},
+        {"in", "530 Login incorrect.", "530 Login incorrect."},
+        {"530", "530 530: no such user or password", "530 ***: no such user or password"},
+        {"x y", "530 Not 'x y' for ann3", "530 Not '***' for ann3"},
+        {"-p.", "530 Not -p., -p.-p. or a-p.", "530 Not ***, ****** or a***"},
+        {"é", "530 é, éé", "530 ***, éé"},
+        {" ", "530 No", "530 No"},
+    };
+    for (const auto& [password, reply, status] : cases) {
+        TConnected ftp({{"PASS", Replies(reply)}});
+        EXPECT_FALSE(ftp.client.FtpLogin("ann", password));
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), status);
+    }
 }
 
 TEST(FtpClient, SendsNoNameThatWouldBreakTheCommandLine)
