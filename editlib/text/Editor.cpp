@@ -9,6 +9,7 @@ void TEditor::Select(TSelection selection, TTextPos caret)
 {
     caret.Clamp();
     FCaret = caret;
+    FSearchStart.reset();
     FSelection = selection.IsEmpty() ? TSelection{caret, caret} : selection;
 }
 

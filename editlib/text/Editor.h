@@ -41,6 +41,11 @@ public:
     void SelectAll();
     void SelectWordAtCaret();
 
+    /// Where the next forward search begins when a search or a replacement has placed the caret: after what
+    /// it found or put in. Placing the caret anew forgets it, so that the search begins at the caret itself.
+    const std::optional<TTextPos>& SearchStart() const { return FSearchStart; }
+    void SetSearchStart(const std::optional<TTextPos>& start) { FSearchStart = start; }
+
     bool IsOverwriting() const { return FOverwrite; }
     void ToggleOverwrite() { FOverwrite = !FOverwrite; }
 
@@ -73,6 +78,7 @@ private:
     TDocument FDocument;
     TTextPos FCaret{FDocument.Lines()};
     TSelection FSelection{FCaret, FCaret};
+    std::optional<TTextPos> FSearchStart;
     bool FOverwrite = false;
 };
 

@@ -31,14 +31,20 @@ TSearchResult SearchText(TEditor& editor, const TSearch& search, bool downward)
     if (caret + (downward ? 1 : -1) == caret)
         return TSearchResult::NoTextLeft;
 
+    // Text at a caret that the user placed is found; a hit that a search has just selected is not found
+    // again.
+    const std::optional<TTextPos> searchStart = editor.SearchStart();
     const TFinder finder(search);
-    const std::optional<TTextPos> hit =
-        downward ? finder.FindForward(editor.Lines(), caret + 1) : finder.FindBackward(editor.Lines(), caret);
+    const std::optional<TTextPos> hit = downward
+                                            ? finder.FindForward(editor.Lines(), searchStart.value_or(caret))
+                                            : finder.FindBackward(editor.Lines(), caret);
     if (!hit) {
         editor.SetCaret(caret);
+        editor.SetSearchStart(searchStart);
         return TSearchResult::NotFound;
     }
     editor.Select({*hit, *hit + finder.Length()}, *hit);
+    editor.SetSearchStart(*hit + 1);
     return TSearchResult::Found;
 }
 
@@ -47,7 +53,9 @@ void ReplaceSelection(TEditor& editor, std::string_view replacement)
     if (editor.Selection().IsEmpty())
         return;
     editor.Replace(WithoutCarriageReturns(replacement));
-    editor.SetCaret(editor.Caret() + -1);
+    const TTextPos end = editor.Caret();
+    editor.SetCaret(end + -1);
+    editor.SetSearchStart(end);
 }
 
 int ReplaceAll(TEditor& editor, const TSearch& search, std::string_view replacement)
@@ -68,5 +76,6 @@ int ReplaceAll(TEditor& editor, const TSearch& search, std::string_view replacem
         count += static_cast<int>(hits.size());
     }
     editor.SetCaret(end + -1);
+    editor.SetSearchStart(end);
     return count;
 }

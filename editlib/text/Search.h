@@ -10,11 +10,12 @@ enum class TSearchResult {
     NoTextLeft, ///< the caret is at that end of the document already
 };
 
-/// Looks for the next occurrence that starts after the caret, or the last one that ends before it.
+/// Looks for the next occurrence from the caret on (or from the editor's search start, after a search or a
+/// replacement), or for the last one that ends before the caret.
 TSearchResult SearchText(TEditor& editor, const TSearch& search, bool downward);
 
-/// Replaces the selection, if there is one, and leaves the caret so that the next downward search starts
-/// right after the new text. Never adds a word-wrap break.
+/// Replaces the selection, if there is one, and leaves the caret one character before the new text's end; the
+/// next downward search starts right after the new text. Never adds a word-wrap break.
 void ReplaceSelection(TEditor& editor, std::string_view replacement);
 
 /// Replaces every occurrence in the document, each as an undo step of its own, and returns their number.

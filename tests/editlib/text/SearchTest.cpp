@@ -10,7 +10,8 @@ TEST(Search, FindsInBothDirections)
     const std::string far(5000, '.');
     const std::string longText(75, 'w');
     const std::tuple<std::string, TSearch, bool, std::string> cases[] = {
-        {"|ab ab", {"ab"}, down, "ab [|ab]"},
+        {"|ab ab", {"ab"}, down, "[|ab] ab"},
+        {"a|b ab", {"ab"}, down, "ab [|ab]"},
         {"|.\nx aB", {"Ab"}, down, ".\nx [|aB]"},
         {"[.]\nx aB", {"Ab", true}, down, ".|\nx aB"},
         {"|.\xE9 \xC9", {"\xC9"}, down, ".\xE9 [|\xC9]"},
@@ -57,6 +58,33 @@ TEST(Search, EachReplacementIsOneUndoStep)
     for (const char* expected : {"a\n+b\n+c|,d", "a\n+b|,c,d", "a|,b,c,d"}) {
         editor.Undo();
         EXPECT_EQ(editor.Marked(), expected);
+    }
+}
+
+TEST(Search, AForwardSearchStartsAtTheCaretUnlessASearchPutItThere)
+{
+    using TStep = std::function<void(TMarkedEditor&)>;
+    const TStep find = [](TMarkedEditor& editor) { SearchText(editor, {"ab"}, true); };
+    const TStep findUp = [](TMarkedEditor& editor) { SearchText(editor, {"ab"}, false); };
+    const TStep replace = [](TMarkedEditor& editor) { ReplaceSelection(editor, ""); };
+    const TStep replaceAll = [](TMarkedEditor& editor) { ReplaceAll(editor, {"ab"}, "ab"); };
+    const TStep click = [](TMarkedEditor& editor) { editor.SetCaret(editor.Caret()); };
+    const std::tuple<std::string, std::vector<TStep>, std::string> cases[] = {
+        {"|<!DOCTYPE",
+         {[](TMarkedEditor& editor) { SearchText(editor, {"<!DOCTYPE"}, true); }},
+         "[|<!DOCTYPE]"},
+        {"|ab ab", {find, find}, "ab [|ab]"},
+        {"|ab ab", {find, find, find, find}, "ab |ab"},
+        {"|ab ab", {find, click, find}, "[|ab] ab"},
+        {"ab a|b", {findUp, find}, "ab [|ab]"},
+        {"[ab]abc", {replace, find}, "[|ab]c"},
+        {"|abab", {replaceAll, find}, "aba|b"},
+    };
+    for (const auto& [before, steps, after] : cases) {
+        TMarkedEditor editor(before);
+        for (const TStep& step : steps)
+            step(editor);
+        EXPECT_EQ(editor.Marked(), after) << before << " after " << steps.size() << " steps";
     }
 }
 

@@ -39,7 +39,7 @@ TEST(FindDialog, ReplacesWithTheTextOfTheLastSearch)
     auto& dialog = Child<QDialog>(host, "ReplaceDialog");
     TypeKeys(dialog, "\tb");
     Click(dialog, "ReplaceButton");
-    EXPECT_EQ(host.Saved(), "a b a\n");
+    EXPECT_EQ(host.Saved(), "b a a\n"); // found at the caret itself
     Click(dialog, "ReplaceAllButton");
     EXPECT_EQ(host.Saved(), "b b b\n");
     EXPECT_THAT(user.TakeMessages(), ElementsAre("Find: No more occurrences of \"a\""));
