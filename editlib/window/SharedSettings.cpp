@@ -6,12 +6,13 @@
 
 namespace {
 
-/// The leading decimal digits of a value; 0 when it has none.
+/// The leading decimal digits of a value; 0 when it has none, so a sign makes it 0.
 int ReadNumber(const TProfile& settings, std::string_view section, std::string_view key, int fallback)
 {
     const std::string text = settings.ReadString(section, key);
     int number = text.empty() ? fallback : 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!text.empty() && text.front() >= '0' && text.front() <= '9')
+        std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
 }
 
