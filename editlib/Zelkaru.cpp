@@ -41,7 +41,7 @@ void LoadSHColors()
     SharedSettings().LoadColors();
     for (const QPointer<TSuperEdit>& window : EditWindows) {
         if (window)
-            window->viewport()->update();
+            window->viewport()->repaint(); // at once: the host goes on only when every window shows them
     }
 }
 

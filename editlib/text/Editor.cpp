@@ -40,12 +40,13 @@ void TEditor::DeleteSelection()
     SetCaret(first);
 }
 
-void TEditor::Backspace()
+bool TEditor::Backspace()
 {
-    if (FCaret == FDocument.At(0, 0))
-        return;
+    if (FCaret.Line() == 0 && FCaret.Column() == 0)
+        return false;
     Select(FSelection, FCaret + -1);
     DeleteSelection();
+    return true;
 }
 
 void TEditor::InsertChar(std::string_view character)

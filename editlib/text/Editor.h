@@ -51,7 +51,8 @@ public:
 
     /// Deletes the selection or, without one, the character or line break at the caret.
     void DeleteSelection();
-    void Backspace();
+    /// False at the start of the text, where it does nothing.
+    bool Backspace();
 
     /// A typed character: its byte, LF, or the numeric entity that stands for it. It replaces the selection,
     /// or in overwrite mode the character at the caret. With word wrap on, a blank may become a line break.

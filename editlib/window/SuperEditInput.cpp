@@ -44,7 +44,8 @@ void TSuperEdit::EvKeyDown(WPARAM key, Qt::KeyboardModifiers modifiers)
         else
             editor.SetCaret(*moved);
     } else if (key == Qt::Key_Backspace) {
-        editor.Backspace();
+        if (!editor.Backspace())
+            return; // at the start of the text: nothing at all, not even a caret report
     } else if (key == Qt::Key_Delete) {
         editor.DeleteSelection();
     } else if (key == Qt::Key_Insert) {

@@ -38,6 +38,19 @@ TEST(EditWindowInput, TypesAndEdits)
     EXPECT_EQ(host.Saved(), "neTwo\t3\n\xE9&#1046;\n");
 }
 
+TEST(EditWindowInput, BackspaceAtTheStartDoesNothingAtAll)
+{
+    THost host("one\n");
+    int reports = 0;
+    host.onReport = [&](const TMessage&) { ++reports; };
+    host.Press(Qt::Key_Backspace);
+    EXPECT_EQ(reports, 0);
+    host.Press(Qt::Key_Right);
+    host.Press(Qt::Key_Backspace);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(host.Saved(), "ne\n");
+}
+
 TEST(EditWindowInput, SelectsWithKeysAndMouse)
 {
     THost host("one two\nthree four\n");

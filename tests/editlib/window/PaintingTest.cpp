@@ -33,6 +33,20 @@ std::string RowColors(THost& host, const QSize& cell, int row)
     return letters.erase(letters.find_last_not_of(' ') + 1);
 }
 
+/// Counts the paint events that reach a widget.
+class TPaintCount : public QObject {
+public:
+    explicit TPaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 QSize UseLargeFont(THost& host)
 {
     host.SetFont({"Courier New", -30, FW_BOLD});
@@ -67,12 +81,22 @@ TEST(EditWindowPainting, FollowsTheSelectionAndTheSettings)
     EXPECT_EQ(RowColors(host, cell, 1), "SSkk");
 
     host.Press(Qt::Key_Home);
-    WriteSettings("[Syntax Highlighting]\nTagsR=511\nTagsB=256\n");
-    LoadSHColors();
-    EXPECT_EQ(RowColors(host, cell, 0), "rrrk");
-    WriteSettings("[Setup]\nSyntaxHighlighting=0x10\n");
-    LoadSHColors();
-    EXPECT_EQ(RowColors(host, cell, 0), "kkkk");
+    // The library reads a number by its leading decimal digits: a sign or a "0x" ends it.
+    const std::pair<const char*, const char*> settings[] = {
+        {"[Syntax Highlighting]\nTagsR=511\nTagsB=256\n", "rrrk"},
+        {"[Syntax Highlighting]\nTagsR=255\nTagsB=-1\n", "rrrk"},
+        {"[Setup]\nSyntaxHighlighting=0x10\n", "kkkk"},
+        {"[Setup]\nSyntaxHighlighting=-1\n", "kkkk"},
+        {"[Setup]\nSyntaxHighlighting=2\n", "bbbk"},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (const auto& [contents, colors] : settings) {
+        WriteSettings(contents);
+        const TPaintCount painted(host.Viewport());
+        LoadSHColors();
+        EXPECT_GT(painted.count, 0) << "The window shows the colours before the call returns";
+        EXPECT_EQ(RowColors(host, cell, 0), colors) << contents;
+    }
 }
 
 // The window repaints only what has changed, and remembers its way through long lines. Whatever happens, the
