@@ -5,6 +5,15 @@ namespace {
 constexpr std::string_view SetupSection = "Setup";
 constexpr std::string_view ColorSection = "Syntax Highlighting";
 
+/// Calls `visit` with the name and the colour of each class of text.
+void ForEachClass(auto& syntax, auto visit)
+{
+    visit("Text", syntax.text);
+    visit("Tags", syntax.tags);
+    visit("Entities", syntax.entities);
+    visit("Comments", syntax.comments);
+}
+
 /// Calls `visit` with the key and the field of each setting: one list serves reading and writing.
 void ForEachSetting(auto& setup, auto visit)
 {
@@ -25,10 +34,7 @@ void ForEachSetting(auto& setup, auto visit)
     visit("CommonTop", setup.commonBar.atTop);
     visit("ExtendedTop", setup.extendedBar.atTop);
     visit("SpecialTop", setup.specialBar.atTop);
-    visit("Text", setup.syntax.text);
-    visit("Tags", setup.syntax.tags);
-    visit("Entities", setup.syntax.entities);
-    visit("Comments", setup.syntax.comments);
+    visit(ColorSection, setup.syntax);
     visit("TestProgram", setup.testProgram);
     visit("NetscapeDDE", setup.browserDde);
     visit("ImageViewer", setup.imageViewer);
@@ -45,11 +51,13 @@ void Read(const TProfile& settings, std::string_view key, std::string& value)
     value = settings.ReadString(SetupSection, key);
 }
 
-void Read(const TProfile& settings, const std::string& name, TColorIndex& color)
+void Read(const TProfile& settings, std::string_view, TSyntaxSetup& syntax)
 {
-    const int index = settings.ReadInteger(ColorSection, name + "Color", -1);
-    if (index >= 0 && index < StandardColorCount)
-        color = static_cast<TColorIndex>(index);
+    ForEachClass(syntax, [&](const std::string& name, TColorIndex& color) {
+        const int index = settings.ReadInteger(ColorSection, name + "Color", -1);
+        if (index >= 0 && index < StandardColorCount)
+            color = static_cast<TColorIndex>(index);
+    });
 }
 
 void Write(TProfile& settings, std::string_view key, bool value)
@@ -62,14 +70,18 @@ void Write(TProfile& settings, std::string_view key, const std::string& value)
     settings.WriteString(SetupSection, key, value);
 }
 
-/// The edit windows read the components; the index is for the colour grid.
-void Write(TProfile& settings, const std::string& name, TColorIndex color)
+/// The edit windows read the components, all twelve of them first; the indices are for the colour grid.
+void Write(TProfile& settings, std::string_view, const TSyntaxSetup& syntax)
 {
-    const auto [red, green, blue] = StandardColor(color);
-    settings.WriteInteger(ColorSection, name + "R", red);
-    settings.WriteInteger(ColorSection, name + "G", green);
-    settings.WriteInteger(ColorSection, name + "B", blue);
-    settings.WriteInteger(ColorSection, name + "Color", static_cast<int>(color));
+    ForEachClass(syntax, [&](const std::string& name, TColorIndex color) {
+        const auto [red, green, blue] = StandardColor(color);
+        settings.WriteInteger(ColorSection, name + "R", red);
+        settings.WriteInteger(ColorSection, name + "G", green);
+        settings.WriteInteger(ColorSection, name + "B", blue);
+    });
+    ForEachClass(syntax, [&](const std::string& name, TColorIndex color) {
+        settings.WriteInteger(ColorSection, name + "Color", static_cast<int>(color));
+    });
 }
 
 } // namespace
@@ -77,11 +89,11 @@ void Write(TProfile& settings, const std::string& name, TColorIndex color)
 TSetup LoadSetup(const TProfile& settings)
 {
     TSetup setup;
-    ForEachSetting(setup, [&](const char* key, auto& value) { Read(settings, key, value); });
+    ForEachSetting(setup, [&](std::string_view key, auto& value) { Read(settings, key, value); });
     return setup;
 }
 
 void SaveSetup(TProfile& settings, const TSetup& setup)
 {
-    ForEachSetting(setup, [&](const char* key, const auto& value) { Write(settings, key, value); });
+    ForEachSetting(setup, [&](std::string_view key, const auto& value) { Write(settings, key, value); });
 }

@@ -132,6 +132,20 @@ TEST_F(SetupDlg, StoresAColourAsIndexAndComponents)
     EXPECT_EQ(stored, "4 0 0 128 3 128 128 0 9 255 0 0 2 0 128 0 ");
 }
 
+TEST_F(SetupDlg, WritesTheTwelveComponentsBeforeTheFourIndices)
+{
+    ASSERT_TRUE(Run([](QDialog& dialog) { dialog.accept(); }));
+    const std::string file = ReadWholeFile(SettingsFolder() / SettingsFileName);
+    std::string_view rest = std::string_view(file).substr(file.find("[Syntax Highlighting]"));
+    TakeLine(rest);
+    std::string keys;
+    for (std::string_view line = TakeLine(rest); line.find('=') != std::string_view::npos;
+         line = TakeLine(rest))
+        keys.append(line.substr(0, line.find('='))).append(" ");
+    EXPECT_EQ(keys, "TextR TextG TextB TagsR TagsG TagsB EntitiesR EntitiesG EntitiesB CommentsR CommentsG "
+                    "CommentsB TextColor TagsColor EntitiesColor CommentsColor ");
+}
+
 TEST_F(SetupDlg, TranslatesTheCharacterOfTheKeyThatIsDown)
 {
     ASSERT_TRUE(Run([](QDialog& dialog) {
