@@ -100,9 +100,10 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
     TLineReader reader(path);
     TStrings lines;
     bool isWrapped = false;
+    int reported = 0;
     do {
         if (lines.size() % 100 == 0)
-            progress(static_cast<int>(lines.size()));
+            progress(reported = static_cast<int>(lines.size()));
         lines.push_back(reader.ReadLine());
         if (lines.size() >= LineLimit)
             reader.StopAsTooBig();
@@ -112,6 +113,9 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
 
     if (reader.AtEnd() && lines.back().empty())
         lines.pop_back();
+    // The host shows the last report until something else happens, so it must be the whole count.
+    if (std::ssize(lines) != reported)
+        progress(static_cast<int>(lines.size()));
     editor.Document().Load(std::move(lines), reader.LineEnds(), isWrapped);
     editor.SetCaret(editor.Caret());
     return reader.Result();

@@ -17,7 +17,7 @@ struct TReadResult {
     bool leftUnread = false;
 };
 
-/// Is told now and then how many lines have been read.
+/// Is told now and then how many lines have been read; when a file is opened, also how many in the end.
 using TReadProgress = std::function<void(int lineCount)>;
 
 /// Replaces the document by as much of the file as can be read, wrapped if word wrap is on. The line ends are

@@ -6,7 +6,7 @@ TEST(DocumentKeys, TypingShowsInTheStatusBarAndEnablesSave)
 {
     TProgram program;
     program.Open("page.htm", std::string(250, '\n'));
-    EXPECT_EQ(program.Panel("ModifiedPanel"), "200 lines");
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "250 lines");
     EXPECT_FALSE(program.IsEnabled("FileSaveItem"));
 
     program.Type("a\rbc");

@@ -53,14 +53,29 @@ TEST(DocumentFile, StopsAtTheLineLimitAndKnowsWhetherAnythingIsLeft)
     }
 }
 
-TEST(DocumentFile, ReportsProgress)
+TEST(DocumentFile, ReportsProgressAndOnOpeningTheWholeCount)
 {
+    const std::pair<std::string, std::vector<int>> opened[] = {
+        {std::string(250, '\n'), {0, 100, 200, 250}},
+        {std::string(200, '\n'), {0, 100, 200}},
+        {std::string(99, '\n') + "last", {0, 100}},
+        {"", {0}},
+    };
+    for (const auto& [contents, reports] : opened) {
+        std::vector<int> counts;
+        TMarkedEditor editor;
+        Open(editor, contents, [&](int count) { counts.push_back(count); });
+        EXPECT_EQ(counts, reports) << contents.size();
+    }
+
     std::vector<int> counts;
-    const auto note = [&](int count) { counts.push_back(count); };
     TMarkedEditor editor;
-    Open(editor, std::string(250, '\n'), note);
-    InsertFile(editor, "in.htm", note);
-    EXPECT_THAT(counts, ElementsAre(0, 100, 200, 50, 100, 150, 200, 250));
+    Open(editor, std::string(LineLimit + 1, '\n'), [&](int count) { counts.push_back(count); });
+    EXPECT_EQ(counts.back(), LineLimit);
+    counts.clear();
+    Open(editor, std::string(250, '\n'));
+    InsertFile(editor, "in.htm", [&](int count) { counts.push_back(count); });
+    EXPECT_THAT(counts, ElementsAre(50, 100, 150, 200, 250));
 }
 
 TEST(DocumentFile, WrapsOnLoadingAllButAnUnendedLastLine)
