@@ -1,6 +1,7 @@
 #include "app/html/LinkTarget.h"
 
 #include "platform/base/FileUrl.h"
+#include "platform/base/Text.h"
 
 std::string ComposedUrl(const TLinkTarget& target)
 {
@@ -15,7 +16,11 @@ TLinkTarget WithChosenFile(TLinkTarget target, const TPath& path, TLinkFileOptio
     } else {
         target.file = LowerCaseFileName(path);
     }
-    if (options.forceHtmlExtension && target.file.ends_with(".htm"))
-        target.file += 'l';
+    // A path keeps its case, so ".HTM" becomes ".HTML".
+    constexpr std::string_view htm = ".htm";
+    const std::string_view file = target.file;
+    if (options.forceHtmlExtension && file.size() >= htm.size() &&
+        EqualsIgnoringCase(file.substr(file.size() - htm.size()), htm))
+        target.file += file.back() == 'M' ? 'L' : 'l';
     return target;
 }

@@ -14,7 +14,10 @@ TEST(LinkTarget, TakesAChosenFileByNameOrByPath)
         {"/Web/Page.html", {.forceHtmlExtension = true}, "http://host/page.html"},
         {"/Web/A #1:2.htm", {.includeLocalPath = true}, "file:///Web/A%20%231%3A2.htm"},
         {"/Web/Page.htm", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.html"},
-        {"/Web/Page.HTM", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.HTM"},
+        {"/Web/Page.HTM", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.HTML"},
+        {"/Web/Page.Htm", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.Html"},
+        {"/Web/Page.HTM", {.includeLocalPath = true}, "file:///Web/Page.HTM"},
+        {"/Web/Page.HTML", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.HTML"},
     };
     for (const auto& [path, options, url] : cases)
         EXPECT_EQ(ComposedUrl(WithChosenFile({"http://", "host", "old"}, path, options)), url);
