@@ -103,16 +103,19 @@ void EmbedOLEobjectNetscape1Click(TMainForm& form)
         form.InsertTag("<EMBED SRC=\"" + LowerCaseFileName(*path) + "\">");
 }
 
-void InsertCurrentTime1Click(TMainForm& form)
+std::string DateTimeText(const QDateTime& moment, const QLocale& locale)
 {
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    QString text = locale.toString(now.date(), QLocale::ShortFormat);
+    QString text = locale.toString(moment.date(), QLocale::ShortFormat);
     // The long format for its seconds, but not for its time zone.
     const QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(u't').remove("()").trimmed();
-    if (now.time() >= QTime(0, 0, 1))
-        text += " " + locale.toString(now.time(), timeFormat);
-    form.InsertTag(text.simplified().toStdString());
+    if (moment.time() != QTime(0, 0))
+        text += " " + locale.toString(moment.time(), timeFormat);
+    return text.simplified().toStdString();
+}
+
+void InsertCurrentTime1Click(TMainForm& form)
+{
+    form.InsertTag(DateTimeText(QDateTime::currentDateTime(), QLocale::system()));
 }
 
 void FormWiz1Click(TMainForm& form)

@@ -3,6 +3,9 @@
 
 #include "app/commands/Actions.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 void Title1Click(TMainForm& form);
 void Center1Click(TMainForm& form);
 void HRwithOptions1Click(TMainForm& form);
@@ -10,6 +13,8 @@ TRepeat MarkasBODY1Click(TMainForm& form);
 void Link2Click(TMainForm& form);
 void EmbedOLEobjectNetscape1Click(TMainForm& form);
 void InsertCurrentTime1Click(TMainForm& form);
+/// The date in the locale's short format and, unless it is exactly midnight, the time in its long one.
+std::string DateTimeText(const QDateTime& moment, const QLocale& locale);
 void FormWiz1Click(TMainForm& form);
 void TableWiz1Click(TMainForm& form);
 

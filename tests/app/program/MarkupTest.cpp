@@ -1,3 +1,4 @@
+#include "app/commands/MarkupCommands.h"
 #include "app/html/TagText.h"
 #include "tests/app/program/Program.h"
 
@@ -53,6 +54,19 @@ TEST(Markup, EntityByValueTakesWholeNumbersOnly)
         EXPECT_EQ(EntityByValue(value), "&#" + value + ";");
     for (const char* value : {"", "-1", "abc", "65 ", "$", "--5", "2147483648"})
         EXPECT_EQ(EntityByValue(value), std::nullopt) << value;
+}
+
+TEST(Markup, CurrentTimeLeavesOutTheTimeOnlyAtExactlyMidnight)
+{
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const std::pair<QTime, const char*> cases[] = {
+        {QTime(0, 0), "12/30/26"},
+        {QTime(0, 0, 0, 500), "12/30/26 12:00:00 AM"},
+        {QTime(0, 0, 1), "12/30/26 12:00:01 AM"},
+        {QTime(13, 5, 9), "12/30/26 1:05:09 PM"},
+    };
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(DateTimeText(QDateTime(QDate(2026, 12, 30), time), locale), text);
 }
 
 TEST(Markup, ItemsButtonsAndTheContextMenuFollowTheOptions)
