@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,19 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
 }
+
+namespace {
+
+/// Without a keyboard, Qt takes the modifiers of the last key or click for those that are held, and a
+/// simulated Ctrl or Shift would stay down for the tests that follow.
+class TReleasedModifiers : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        qt_handleKeyEvent(nullptr, QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,6 +40,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const QApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new TReleasedModifiers);
     SetHelpFile(VORNIK_BUILD_DIR "/bin/VORNIKAX.HLP");
     const int result = RUN_ALL_TESTS();
     CloseHelp();

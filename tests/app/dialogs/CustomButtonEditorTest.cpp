@@ -1,5 +1,6 @@
 #include "app/dialogs/CustomButtonEditor.h"
 #include "app/settings/CustomButtons.h"
+#include "app/settings/WorkDir.h"
 #include "tests/support/Limits.h"
 #include "tests/support/ScriptedUser.h"
 
@@ -7,6 +8,8 @@ using testing::ElementsAre;
 
 TEST(CustomButtonEditor, SavesOnOkAndStaysOpenWhenItCannot)
 {
+    // custom.htc lives in the working directory, which an earlier test may have moved elsewhere.
+    SetWorkDir(std::filesystem::current_path());
     SaveCustomButton(3, {.caption = "List", .opening = {"<UL>", "<LI>"}});
     TScriptedUser user;
     user.Will([&](QDialog& dialog) {

@@ -1,6 +1,7 @@
 #include "app/dialogs/InsertImageBox.h"
 #include "app/dialogs/InsertURLBox.h"
 #include "app/dialogs/OpenURL.h"
+#include "app/settings/WorkDir.h"
 #include "platform/base/FileWriter.h"
 #include "tests/support/Limits.h"
 #include "tests/support/ScriptedUser.h"
@@ -8,7 +9,20 @@
 using testing::ElementsAre;
 using testing::EndsWith;
 
-TEST(InsertURLBox, ComposesTheUrlAndSharesItsHistoryWithOpenURL)
+namespace {
+
+/// The history lists live in the working directory, which an earlier test may have moved elsewhere.
+class THistoryDialog : public testing::Test {
+protected:
+    THistoryDialog() { SetWorkDir(std::filesystem::current_path()); }
+};
+
+using InsertURLBox = THistoryDialog;
+using InsertImageBox = THistoryDialog;
+
+} // namespace
+
+TEST_F(InsertURLBox, ComposesTheUrlAndSharesItsHistoryWithOpenURL)
 {
     TScriptedUser user;
     user.Will([](QDialog& dialog) { TypeKeys(dialog, "replaced\thttp://\texample.org\tA.htm\r"); });
@@ -28,7 +42,7 @@ TEST(InsertURLBox, ComposesTheUrlAndSharesItsHistoryWithOpenURL)
     EXPECT_EQ(ReadWholeFile("URLS.HIS"), "http://example.org/A.htm\r\n");
 }
 
-TEST(InsertURLBox, BrowsesForANameOrALocalPath)
+TEST_F(InsertURLBox, BrowsesForANameOrALocalPath)
 {
     WriteWholeFile("My Page.htm", "");
     TScriptedUser user;
@@ -44,7 +58,7 @@ TEST(InsertURLBox, BrowsesForANameOrALocalPath)
     EXPECT_THAT(dialog.Url(), testing::MatchesRegex("file:///[^/].*/work/My%20Page.html"));
 }
 
-TEST(InsertURLBox, ReportsAHistoryThatItCannotKeepAndStillGivesTheUrl)
+TEST_F(InsertURLBox, ReportsAHistoryThatItCannotKeepAndStillGivesTheUrl)
 {
     const TOrdinaryUser ordinary;
     WriteWholeFile("URLS.HIS", "old\r\n");
@@ -59,7 +73,7 @@ TEST(InsertURLBox, ReportsAHistoryThatItCannotKeepAndStillGivesTheUrl)
     EXPECT_EQ(ReadWholeFile("HOSTS.HIS"), "host\r\n");
 }
 
-TEST(InsertImageBox, BuildsTheTagAsTheFieldsAreTyped)
+TEST_F(InsertImageBox, BuildsTheTagAsTheFieldsAreTyped)
 {
     EXPECT_EQ(TInsertImageBox(nullptr, "").Tag(), R"(<IMG SRC="">)");
 
