@@ -25,7 +25,7 @@ TEST(DocumentKeys, AnOpenThatWordWrapChangedShowsAsModified)
     for (const bool wrapping : {false, true}) {
         TProgram program(wrapping ? "[Setup]\nWordWrap=1\n" : "");
         program.Open("page.htm", longLine + "\nshort\n");
-        EXPECT_EQ(program.Panel("ModifiedPanel"), wrapping ? "Modified" : "");
+        EXPECT_EQ(program.Panel("ModifiedPanel"), wrapping ? "Modified" : "2 lines");
         EXPECT_EQ(program.IsEnabled("FileSaveItem"), wrapping);
     }
 }
