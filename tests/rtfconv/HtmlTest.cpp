@@ -16,6 +16,8 @@ TEST(RtfHtml, Characters)
         {"\x80\x9F\xA0\xA9\xAE\xE9\xFF", "\x80\x9F&#160;&copy;&reg;&#233;&#255;"},
         {R"(\ldblquote\lquote\tab\rquote\rdblquote)", "&quot;'\t'&quot;"},
         {R"(a\line b\sect c\page d\nestcell e\~f\_g\endash h\emdash i)", "a\nb\nc\nd\ne&#160;f-g\x96h\x97i"},
+        {R"(a\column b\emspace c\enspace d\qmspace e\bullet f)", "a\nb c d e\x95"
+                                                                 "f"},
         {R"(\u233\'e9\u-3913?\u0 x)", "&#233;?x"},
     });
 }
