@@ -36,6 +36,20 @@ TEST(Profile, AnyNameOrValueReadsBackAndAddsNoLine)
     }
 }
 
+TEST(Profile, AFileThatEndsInACarriageReturnMeansTheSameOnceWrittenTo)
+{
+    const std::pair<const char*, const char*> cases[] = {{"[s]\nk=v\r", "s"}, {"\nk=\r", ""}};
+    for (const auto& [contents, section] : cases) {
+        WriteWholeFile("p.ini", contents);
+        TProfile profile("p.ini");
+        const TStrings before = profile.ReadSectionValues(section);
+        profile.WriteString(section, "x", "1");
+        profile.Save();
+        EXPECT_THAT(TProfile("p.ini").ReadSectionValues(section), testing::ElementsAre(before.at(0), "1"))
+            << contents;
+    }
+}
+
 TEST(Profile, ReadsNumbers)
 {
     const std::pair<const char*, int> cases[] = {{"-13", -13}, {"0X1f", 31}, {"word", 7},
