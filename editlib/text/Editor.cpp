@@ -75,11 +75,14 @@ void TEditor::InsertText(std::string_view text)
 
 void TEditor::WrapTags(std::string_view opening, std::optional<std::string_view> closing)
 {
-    // The closing text goes in first, so that the start of the selection stays where it is.
-    const TTextPos first = FSelection.First();
+    // The closing text goes in first, so that the start of the selection stays where it is, unless a
+    // word-wrap break has gone in before it.
+    TTextPos first = FSelection.First();
     if (closing) {
         SetCaret(FSelection.Last());
-        ReplaceWithWordWrap(WithoutCarriageReturns(*closing));
+        const std::optional<TTextPos> lineBreak = ReplaceWithWordWrap(WithoutCarriageReturns(*closing));
+        if (lineBreak && *lineBreak <= first)
+            first = FDocument.At(first.Line() + 1, first.Column() - lineBreak->Column());
     }
     SetCaret(first);
     ReplaceWithWordWrap(WithoutCarriageReturns(opening));
@@ -107,15 +110,22 @@ void TEditor::SelectOverwritten()
         FSelection.end = FCaret + 1;
 }
 
-void TEditor::ReplaceWithWordWrap(std::string_view text)
+std::optional<TTextPos> TEditor::ReplaceWithWordWrap(std::string_view text)
 {
     const TTextPos first = FSelection.First();
-    const TTextPos last = FSelection.Last();
-    const int remaining = first.Column() + Lines().Length(last.Line()) - last.Column();
     Replace(text);
+    const int line = first.Line();
+    if (!FWrap.isOn || Lines().Length(line) <= FWrap.column)
+        return std::nullopt;
+    const int end = FCaret.Line() == line ? FCaret.Column() : Lines().Length(line);
+    const std::optional<int> column = BreakBeforeInsertion(Lines()[line], first.Column(), end);
+    if (!column)
+        return std::nullopt;
     // The break is an undo step of its own, so that one Undo takes away just the break.
-    if (FWrap.isOn && remaining + std::ssize(text) > FWrap.column)
-        SetCaret(FDocument.Insert(first, "\n") + std::ssize(text));
+    const TTextPos lineBreak = FDocument.At(line, *column);
+    const auto behind = static_cast<std::int64_t>(FCaret - lineBreak);
+    SetCaret(FDocument.Insert(lineBreak, "\n") + behind);
+    return lineBreak;
 }
 
 std::string WithoutCarriageReturns(std::string_view text)

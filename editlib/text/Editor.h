@@ -59,7 +59,8 @@ public:
     void InsertChar(std::string_view character);
 
     /// Replaces the selection by a text, less its CRs. A single character overwrites as a typed one does.
-    /// With word wrap on, a text that would make the line too long starts on a new one.
+    /// With word wrap on, a text that makes the line too long starts a new one with the word that it begins,
+    /// if a blank stands in front of that word.
     void InsertText(std::string_view text);
 
     /// Puts texts around the selection, each as an undo step, and leaves the caret after the opening one.
@@ -73,7 +74,8 @@ public:
 
 private:
     void SelectOverwritten();
-    void ReplaceWithWordWrap(std::string_view text);
+    /// Gives the place of the line break that word wrap has added, if any.
+    std::optional<TTextPos> ReplaceWithWordWrap(std::string_view text);
 
     TWordWrap& FWrap;
     TDocument FDocument;

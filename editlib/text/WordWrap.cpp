@@ -14,3 +14,15 @@ TStrings WrapLine(std::string_view line, int column)
     pieces.emplace_back(line);
     return pieces;
 }
+
+std::optional<int> BreakBeforeInsertion(std::string_view line, int start, int end)
+{
+    constexpr std::string_view blanks = " \t";
+    const size_t word = line.substr(0, end).find_first_not_of(blanks, start);
+    if (word == std::string_view::npos || word == 0)
+        return std::nullopt;
+    const size_t blank = line.find_last_of(blanks, word - 1);
+    if (blank == std::string_view::npos || line.find_first_not_of(blanks) >= blank)
+        return std::nullopt;
+    return static_cast<int>(blank) + 1;
+}

@@ -125,10 +125,27 @@ TEST(Editor, WrapsWords)
     Check({
         {"|", All({WrapAt(10), Type("ab cdefg hi j")}), "ab cdefg\nhi j|"},
         {"|", All({WrapAt(5), Type("ab cdefg hi")}), "ab cdefg hi|"},
-        {"123456|", All({WrapAt(10), Insert("<BR>")}), "123456<BR>|"},
-        {"1234567|", All({WrapAt(10), Insert("<BR>")}), "1234567\n<BR>|"},
-        {"1234567|", All({WrapAt(10), Insert("<BR>"), Undo}), "1234567|<BR>"},
         {"1234[567890123]", All({WrapAt(10), &TEditor::DeleteSelection, Undo}), "1234|567890123"},
+    });
+}
+
+TEST(Editor, WrapsInsertedTextOnlyBeforeAWord)
+{
+    Check({
+        {"one 56|", All({WrapAt(10), Insert("<BR>")}), "one 56<BR>|"},
+        {"one 567|", All({WrapAt(10), Insert("<BR>")}), "one \n567<BR>|"},
+        {"one 567 |", All({WrapAt(10), Insert("<BR>")}), "one 567 \n<BR>|"},
+        {"one 567 |", All({WrapAt(10), Insert("<BR>"), Undo}), "one 567 |<BR>"},
+        {"abcde|", All({WrapAt(6), Insert(" fgh")}), "abcde \nfgh|"},
+        {"see www.example.com/index|", All({WrapAt(20), Insert(".html")}),
+         "see \nwww.example.com/index.html|"},
+        {"www.example.com/index|", All({WrapAt(20), Insert(".html")}), "www.example.com/index.html|"},
+        {"|", All({WrapAt(5), Insert("one two three")}), "one two three|"},
+        {"   |", All({WrapAt(5), Insert("word")}), "   word|"},
+        {"long line|", All({WrapAt(5), Insert("\n</UL>\n")}), "long line\n</UL>\n|"},
+        {"ab|", All({WrapAt(5), Insert("one two\nthree")}), "abone two\nthree|"},
+        {"a [word] b", All({WrapAt(8), Wrap("<B>", "</B>")}), "a \n<B>|word</B> b"},
+        {"a wo[rd] b", All({WrapAt(8), Wrap("<B>", "</B>")}), "a \nwo<B>|rd</B> b"},
     });
     EXPECT_THAT(WrapLine("one two<B>three</B> x", 8), ElementsAre("one two", "<B>three", "</B> x"));
     EXPECT_THAT(WrapLine(" unbreakable word", 8), ElementsAre(" unbreakable word"));

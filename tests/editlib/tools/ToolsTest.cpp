@@ -68,7 +68,7 @@ TEST(Tools, Lists)
     TMarkedEditor wrapping("[a long line\nb]");
     wrapping.wrap = {.isOn = true, .column = 14};
     MakeList(wrapping, "OL");
-    EXPECT_EQ(wrapping.Text(), "\n<OL>\n<LI>a long line\n<LI>b\n</OL>\n");
+    EXPECT_EQ(wrapping.Text(), "<OL>\n<LI>a long line\n<LI>b\n</OL>\n");
 }
 
 TEST(Tools, AutoParagraph)

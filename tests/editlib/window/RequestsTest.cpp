@@ -102,10 +102,12 @@ TEST(EditWindow, TheWrapColumnFollowsTheLastRealSize)
     other.show();
     CreateDLLEditWindow(&other);
 
-    const std::string fits(columns, 'x');
-    host.SendText(EDITDLL_Insert, fits);
+    const std::string word(columns - 2, 'x');
+    host.SendText(EDITDLL_Insert, word);
+    host.SendText(EDITDLL_Insert, " x");
+    EXPECT_EQ(host.Saved(), word + " x\n");
     host.SendText(EDITDLL_Insert, "y");
-    EXPECT_EQ(host.Saved(), fits + "\ny\n");
+    EXPECT_EQ(host.Saved(), word + " \nxy\n");
 }
 
 TEST(EditWindow, UsesTheDesktopsClipboard)
