@@ -1,8 +1,10 @@
 // ZELKARU: edit windows for HTML source. This header is all that a host needs.
 //
 // A host makes an edit window, sizes it, and from then on drives it with SendMessage. Texts travel in lParam
-// as zero-terminated strings that need only live during the call: document text in Windows-1252, paths as the
-// system has them.
+// as zero-terminated strings that need only live during the call: paths as the system has them, every other
+// text in UTF-8. Each window converts those once for the code page of its own document (UTF-8, or
+// Windows-1252 with "&#N;" for what that lacks), so the host need not know it. A text that is not UTF-8 is
+// taken to be Windows-1252.
 #pragma once
 
 #include "platform/desktop/Fonts.h"
@@ -65,7 +67,7 @@ EDITOR_MESSAGE(EDITDLL_DOSEARCH);        ///< lParam: a FINDREPLACE
 EDITOR_MESSAGE(commdlg_FindReplace);     ///< the same, sent by the window's own dialog; answers 0
 
 // Reports, from an edit window to its parent. It also passes WM_RBUTTONDOWN on.
-EDITOR_MESSAGE(WMR_UPDATECOLROW);    ///< lParam: the caret's column and line, from 0; see MakeLParam
+EDITOR_MESSAGE(WMR_UPDATECOLROW);    ///< lParam: the caret's column in characters and line, from 0; see MakeLParam
 EDITOR_MESSAGE(WMR_UPDATEREADCOUNT); ///< wParam: the number of lines read so far
 
 #undef EDITOR_MESSAGE

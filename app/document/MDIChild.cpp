@@ -1,6 +1,5 @@
 #include "app/document/MDIChild.h"
 
-#include "platform/base/CodePage.h"
 #include "platform/desktop/Keyboard.h"
 #include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/Modal.h"
@@ -52,13 +51,13 @@ void TMDIChild::InsertFile(const TPath& path)
 
 void TMDIChild::InsertText(std::string_view text)
 {
-    SendText(EDITDLL_Insert, EncodeDocumentText(text));
+    SendText(EDITDLL_Insert, std::string(text));
     UpdateStatus();
 }
 
 void TMDIChild::WrapTags(std::string_view opening, std::string_view closing)
 {
-    SendText(EDITDLL_WrapTags, EncodeDocumentText(opening) + WrapSeparator + EncodeDocumentText(closing));
+    SendText(EDITDLL_WrapTags, std::string(opening) + WrapSeparator + std::string(closing));
     UpdateStatus();
 }
 

@@ -7,9 +7,9 @@ std::string TDocument::Text(const TTextPos& from, const TTextPos& to) const
     return FLines.Text(from.Line(), from.Column(), to - from);
 }
 
-void TDocument::Load(TStrings lines, TLineEnds lineEnds, bool isAltered)
+void TDocument::Load(TStrings lines, TLineEnds lineEnds, bool isAltered, TCodePage codePage)
 {
-    FLines.Assign(std::move(lines));
+    FLines.Assign(std::move(lines), codePage);
     FUndoLog.Clear();
     FLineEnds = lineEnds;
     SetDirty(FDirty || isAltered);

@@ -21,7 +21,9 @@ public:
     std::string Text(const TTextPos& from, const TTextPos& to) const;
 
     /// Replaces the whole text and forgets the history. `isAltered`: the lines are not those of the file.
-    void Load(TStrings lines, TLineEnds lineEnds, bool isAltered);
+    void Load(TStrings lines, TLineEnds lineEnds, bool isAltered,
+              TCodePage codePage = TCodePage::Windows1252);
+    TCodePage CodePage() const { return FLines.CodePage(); }
 
     /// Inserts any bytes, LF as a line break, and returns their end.
     TTextPos Insert(const TTextPos& at, std::string_view text);

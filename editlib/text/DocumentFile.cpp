@@ -18,9 +18,15 @@ public:
         }
         constexpr size_t examined = 512;
         FHasCarriageReturn = HasBytes() && FBlock.substr(0, examined).find('\r') != std::string_view::npos;
+        FDeclaresUtf8 = DeclaresUtf8(FBlock);
     }
 
     TLineEnds LineEnds() const { return FHasCarriageReturn ? TLineEnds::Dos : TLineEnds::Unix; }
+    /// Of what has been read so far.
+    TCodePage CodePage() const
+    {
+        return FDeclaresUtf8 || FUtf8Watch.IsUtf8() ? TCodePage::Utf8 : TCodePage::Windows1252;
+    }
     const TReadResult& Result() const { return FResult; }
 
     /// False once the last line has been read, or reading has failed or been stopped.
@@ -44,6 +50,7 @@ public:
                 FAtFirstLine = false;
                 if (line.ends_with('\r'))
                     line.pop_back();
+                FUtf8Watch.Add(line);
                 return line;
             }
             FBlock = {};
@@ -51,6 +58,7 @@ public:
                 StopAsTooBig();
         }
         FAtEnd = true;
+        FUtf8Watch.Add(line);
         return line;
     }
 
@@ -78,6 +86,8 @@ private:
     std::string_view FBlock;
     TReadResult FResult;
     bool FHasCarriageReturn = false;
+    bool FDeclaresUtf8 = false;
+    TUtf8Watch FUtf8Watch;
     std::uintmax_t FFileSize = 0;
     bool FAtFirstLine = true;
     bool FAtEnd = false;
@@ -116,7 +126,7 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
     // The host shows the last report until something else happens, so it must be the whole count.
     if (std::ssize(lines) != reported)
         progress(static_cast<int>(lines.size()));
-    editor.Document().Load(std::move(lines), reader.LineEnds(), isWrapped);
+    editor.Document().Load(std::move(lines), reader.LineEnds(), isWrapped, reader.CodePage());
     editor.SetCaret(editor.Caret());
     return reader.Result();
 }
@@ -134,6 +144,8 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
             reader.StopAsTooBig();
     } while (reader.HasMore());
 
+    if (reader.CodePage() != editor.Document().CodePage())
+        text = ToCodePage(text, editor.Document().CodePage());
     editor.Document().Insert(editor.Document().LineEnd(editor.Caret().Line()), text);
     editor.SetCaret(editor.Caret());
     return reader.Result();

@@ -21,10 +21,12 @@ struct TReadResult {
 using TReadProgress = std::function<void(int lineCount)>;
 
 /// Replaces the document by as much of the file as can be read, wrapped if word wrap is on. The line ends are
-/// DOS when the file's first 512 bytes hold a CR.
+/// DOS when the file's first 512 bytes hold a CR. The code page is UTF-8 when the bytes are UTF-8 and hold a
+/// multi-byte character, or when the file's start declares UTF-8; Windows-1252 otherwise.
 TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
 
-/// Inserts the file's lines after the caret's line, as one undo step.
+/// Inserts the file's lines after the caret's line, as one undo step. A file of the other code page is
+/// converted to the document's.
 TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
 
 /// Writes every line with a line end, and marks the document saved. Throws TFileError, and then has changed

@@ -36,7 +36,7 @@ void TEditor::SelectWordAtCaret()
 void TEditor::DeleteSelection()
 {
     const TTextPos first = FSelection.First();
-    FDocument.Erase(first, FSelection.IsEmpty() ? first + 1 : FSelection.Last());
+    FDocument.Erase(first, FSelection.IsEmpty() ? Next(first) : FSelection.Last());
     SetCaret(first);
 }
 
@@ -44,7 +44,7 @@ bool TEditor::Backspace()
 {
     if (FCaret.Line() == 0 && FCaret.Column() == 0)
         return false;
-    Select(FSelection, FCaret + -1);
+    Select(FSelection, Previous(FCaret));
     DeleteSelection();
     return true;
 }
@@ -107,7 +107,7 @@ bool TEditor::Undo()
 void TEditor::SelectOverwritten()
 {
     if (FOverwrite && FSelection.IsEmpty() && !FCaret.AtLineEnd())
-        FSelection.end = FCaret + 1;
+        FSelection.end = Next(FCaret);
 }
 
 std::optional<TTextPos> TEditor::ReplaceWithWordWrap(std::string_view text)

@@ -15,9 +15,10 @@ std::string TLines::Text(int line, int column, size_t count) const
     return text;
 }
 
-void TLines::Assign(TStrings lines)
+void TLines::Assign(TStrings lines, TCodePage codePage)
 {
     FLines = lines.empty() ? TStrings(1) : std::move(lines);
+    FCodePage = codePage;
     FChange = TChange();
 }
 

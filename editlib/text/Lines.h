@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/CodePage.h"
 #include "platform/base/Text.h"
 
 #include <limits>
@@ -18,17 +19,18 @@ struct TChange {
 /// The text of a document: at least one line, each without its line end. A line may hold any byte but LF.
 ///
 /// Lines and columns count from 0, and must lie inside the text. In the texts that go in and out, LF is the
-/// line break.
+/// line break. Columns count bytes; the code page says where a character begins.
 class TLines {
 public:
     int Count() const { return static_cast<int>(FLines.size()); }
     int Length(int line) const { return static_cast<int>(FLines[line].size()); }
     std::string_view operator[](int line) const { return FLines[line]; }
+    TCodePage CodePage() const { return FCodePage; }
 
-    /// `count` characters from a place on.
+    /// `count` bytes from a place on.
     std::string Text(int line, int column, size_t count) const;
 
-    void Assign(TStrings lines);
+    void Assign(TStrings lines, TCodePage codePage);
     void Insert(int line, int column, std::string_view text);
     void Erase(int line, int column, size_t count);
 
@@ -39,5 +41,6 @@ private:
     void NoteChange(int line, int column, int lastLine);
 
     TStrings FLines{1};
+    TCodePage FCodePage = TCodePage::Windows1252;
     std::optional<TChange> FChange;
 };

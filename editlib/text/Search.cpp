@@ -28,7 +28,7 @@ void CollectHits(const TFinder& finder, std::string_view line, std::string_view 
 TSearchResult SearchText(TEditor& editor, const TSearch& search, bool downward)
 {
     const TTextPos caret = editor.Caret();
-    if (caret + (downward ? 1 : -1) == caret)
+    if ((downward ? Next(caret) : Previous(caret)) == caret)
         return TSearchResult::NoTextLeft;
 
     // Text at a caret that the user placed is found; a hit that a search has just selected is not found
@@ -44,7 +44,7 @@ TSearchResult SearchText(TEditor& editor, const TSearch& search, bool downward)
         return TSearchResult::NotFound;
     }
     editor.Select({*hit, *hit + finder.Length()}, *hit);
-    editor.SetSearchStart(*hit + 1);
+    editor.SetSearchStart(Next(*hit));
     return TSearchResult::Found;
 }
 
@@ -54,7 +54,7 @@ void ReplaceSelection(TEditor& editor, std::string_view replacement)
         return;
     editor.Replace(WithoutCarriageReturns(replacement));
     const TTextPos end = editor.Caret();
-    editor.SetCaret(end + -1);
+    editor.SetCaret(Previous(end));
     editor.SetSearchStart(end);
 }
 
@@ -75,7 +75,7 @@ int ReplaceAll(TEditor& editor, const TSearch& search, std::string_view replacem
         line = end.Line();
         count += static_cast<int>(hits.size());
     }
-    editor.SetCaret(end + -1);
+    editor.SetCaret(Previous(end));
     editor.SetSearchStart(end);
     return count;
 }

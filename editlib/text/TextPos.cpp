@@ -1,6 +1,7 @@
 #include "editlib/text/TextPos.h"
 
 #include <algorithm>
+#include <tuple>
 
 bool IsDelimiter(char c)
 {
@@ -37,10 +38,40 @@ TTextPos& TTextPos::operator+=(std::int64_t count)
     return *this;
 }
 
+TTextPos& TTextPos::operator++()
+{
+    if (!AtLineEnd())
+        FColumn += CharacterLength(Text(), FColumn, FLines->CodePage());
+    else if (FLine + 1 < FLines->Count())
+        std::tie(FLine, FColumn) = std::pair(FLine + 1, 0);
+    return *this;
+}
+
+TTextPos& TTextPos::operator--()
+{
+    if (FColumn > 0)
+        FColumn = static_cast<int>(CharacterStart(Text(), FColumn - 1, FLines->CodePage()));
+    else if (FLine > 0)
+        std::tie(FLine, FColumn) = std::pair(FLine - 1, FLines->Length(FLine - 1));
+    return *this;
+}
+
+int TTextPos::CharacterColumn() const
+{
+    return static_cast<int>(CharacterCount(Text().substr(0, FColumn), FLines->CodePage()));
+}
+
 void TTextPos::MoveLines(int count)
 {
-    FLine += count;
-    Clamp();
+    if (FLines->CodePage() == TCodePage::Windows1252) {
+        FLine += count;
+        Clamp();
+        return;
+    }
+    int characters = CharacterColumn();
+    FLine = std::clamp(FLine + count, 0, FLines->Count() - 1);
+    for (FColumn = 0; characters > 0 && !AtLineEnd(); --characters)
+        FColumn += CharacterLength(Text(), FColumn, FLines->CodePage());
 }
 
 void TTextPos::Home(bool wholeDocument)
@@ -61,6 +92,7 @@ void TTextPos::Clamp()
 {
     FLine = std::clamp(FLine, 0, FLines->Count() - 1);
     FColumn = std::clamp(FColumn, 0, FLines->Length(FLine));
+    FColumn = static_cast<int>(CharacterStart(Text(), FColumn, FLines->CodePage()));
 }
 
 void TTextPos::ToDelimiter()
@@ -78,7 +110,7 @@ void TTextPos::PrevWord()
 {
     // From the end of a line the move starts on its last character.
     if (AtLineEnd() && FColumn > 0)
-        --FColumn;
+        FColumn = static_cast<int>(CharacterStart(Text(), FColumn - 1, FLines->CodePage()));
     SkipBackward(true);
     SkipBackward(false);
 }

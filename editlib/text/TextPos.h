@@ -8,8 +8,9 @@
 /// The characters that end a word.
 bool IsDelimiter(char c);
 
-/// A place in the text. Every move ends inside the text, and a line break counts as one character.
-/// An edit does not move it: after one, set it anew or Clamp it.
+/// A place in the text, always at the start of a character. Every move ends inside the text, and a line
+/// break counts as one character (and one byte). An edit does not move it: after one, set it anew or Clamp
+/// it.
 class TTextPos {
 public:
     explicit TTextPos(const TLines& lines, int line = 0, int column = 0);
@@ -17,19 +18,23 @@ public:
     int Line() const { return FLine; }
     int Column() const { return FColumn; }
     bool AtLineEnd() const { return FColumn == FLines->Length(FLine); }
+    /// The number of characters in front of it on its line.
+    int CharacterColumn() const;
 
     bool operator==(const TTextPos&) const = default;
     std::strong_ordering operator<=>(const TTextPos& other) const;
 
-    /// The number of characters from an earlier position to this one.
+    /// The number of bytes from an earlier position to this one.
     size_t operator-(const TTextPos& earlier) const;
 
+    /// Moves by bytes, as over a text that has just been put in; the end must lie between characters.
     TTextPos& operator+=(std::int64_t count);
     TTextPos& operator-=(std::int64_t count) { return *this += -count; }
-    TTextPos& operator++() { return *this += 1; }
-    TTextPos& operator--() { return *this -= 1; }
+    /// Over one whole character.
+    TTextPos& operator++();
+    TTextPos& operator--();
 
-    /// The column is cut to a shorter line, and not remembered beyond it.
+    /// Keeps the number of characters in front of it, cut to a shorter line and not remembered beyond it.
     void MoveLines(int count);
     void Home(bool wholeDocument);
     void End(bool wholeDocument);
@@ -43,6 +48,7 @@ public:
     void WordStart();
 
 private:
+    std::string_view Text() const { return (*FLines)[FLine]; }
     void SkipForward(bool delimiters);
     void SkipBackward(bool delimiters);
 
@@ -54,4 +60,15 @@ private:
 inline TTextPos operator+(TTextPos position, std::int64_t count)
 {
     return position += count;
+}
+
+/// The position one character further on, or back.
+inline TTextPos Next(TTextPos position)
+{
+    return ++position;
+}
+
+inline TTextPos Previous(TTextPos position)
+{
+    return --position;
 }

@@ -13,7 +13,7 @@ struct TConversion {
 };
 
 /// The first conversion in a line at or after a column.
-using TConversionFinder = std::optional<TConversion> (*)(std::string_view line, int from);
+using TConversionFinder = std::optional<TConversion> (*)(std::string_view line, int from, TCodePage codePage);
 
 using TEntityTable = std::map<std::string, char, std::less<>>;
 
@@ -36,25 +36,31 @@ std::optional<char> CharForEntityName(std::string_view name)
     return found == EntityTable.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<TConversion> NextCharacter(std::string_view line, int from)
+/// In UTF-8 the same characters are offered as in Windows-1252: those from code 161 to 255.
+std::optional<TConversion> NextCharacter(std::string_view line, int from, TCodePage codePage)
 {
-    for (int column = from; column < std::ssize(line); ++column) {
-        if (static_cast<unsigned char>(line[column]) <= 160)
-            continue;
-        if (std::string entity = EntityOfByte(line[column]); !entity.empty())
-            return TConversion{column, 1, std::move(entity)};
+    for (int column = from; column < std::ssize(line);) {
+        const TDecoded decoded = DecodeCharacter(line, column, codePage);
+        const char32_t code = codePage == TCodePage::Windows1252 ? static_cast<unsigned char>(line[column])
+                                                                 : decoded.character;
+        if (code > 160 && code <= 0xFF) {
+            if (std::string entity = EntityOfByte(static_cast<char>(code)); !entity.empty())
+                return TConversion{column, decoded.length, std::move(entity)};
+        }
+        column += decoded.length;
     }
     return std::nullopt;
 }
 
-std::optional<TConversion> NextEntity(std::string_view line, int from)
+std::optional<TConversion> NextEntity(std::string_view line, int from, TCodePage codePage)
 {
     constexpr size_t longestEntity = 8;
     for (size_t at = line.find('&', from); at != std::string_view::npos; at = line.find('&', at + 1)) {
         const std::string_view start = line.substr(at, longestEntity);
         const std::string_view name = start.substr(0, start.find(';') + 1);
         if (const std::optional<char> character = CharForEntityName(name))
-            return TConversion{static_cast<int>(at), static_cast<int>(name.size()), {*character}};
+            return TConversion{static_cast<int>(at), static_cast<int>(name.size()),
+                               ToCodePage(std::string(1, *character), codePage)};
     }
     return std::nullopt;
 }
@@ -66,7 +72,8 @@ bool Convert(TEditor& editor, const TAsk& ask, TConversionFinder findNext)
     std::optional<TReply> reply;
     for (int line = 0; line < document.Lines().Count() && reply != TReply::Cancel; ++line) {
         int column = 0;
-        while (const std::optional<TConversion> found = findNext(document.Lines()[line], column)) {
+        while (const std::optional<TConversion> found =
+                   findNext(document.Lines()[line], column, document.CodePage())) {
             const TTextPos start = document.At(line, found->column);
             editor.Select({start, start + found->length}, start);
             reply = ask("Replace " + editor.SelectedText() + " with " + found->replacement + " ?");

@@ -1,6 +1,5 @@
 #include "editlib/window/FindReplaceDialog.h"
 
-#include "platform/base/CodePage.h"
 #include "platform/desktop/Strings.h"
 
 namespace {
@@ -31,7 +30,7 @@ TFindReplaceDialog::TFindReplaceDialog(HWND editWindow, TFindDialogKind kind, co
     for (const auto& [edit, text] :
          {std::pair(FindEdit, &data.findText), std::pair(ReplaceEdit, &data.replaceText)}) {
         edit->setMaxLength(std::max(LongestText, static_cast<int>(text->size())));
-        edit->setText(FromDocumentText(*text));
+        edit->setText(ToQString(*text));
     }
     WholeWordCheck->setChecked(data.flags & FR_WHOLEWORD);
     MatchCaseCheck->setChecked(data.flags & FR_MATCHCASE);
@@ -51,7 +50,7 @@ TFindData TFindReplaceDialog::Data(unsigned action) const
     };
     return {action | flagOf(DownRadio, FR_DOWN) | flagOf(WholeWordCheck, FR_WHOLEWORD) |
                 flagOf(MatchCaseCheck, FR_MATCHCASE),
-            EncodeDocumentText(TextOf(FindEdit)), EncodeDocumentText(TextOf(ReplaceEdit))};
+            TextOf(FindEdit), TextOf(ReplaceEdit)};
 }
 
 void TFindReplaceDialog::BringToFront()

@@ -1,27 +1,46 @@
 #pragma once
 
+#include <QFont>
 #include <QRawFont>
 
 #include <array>
+#include <unordered_map>
+#include <vector>
 
-/// A font's glyph and width for each of the 256 bytes. With these, text is measured by adding and drawn
-/// without being shaped, which is what keeps long lines fast.
+/// A font's glyphs and widths. With these, text is measured by adding and drawn without being shaped, which is
+/// what keeps long lines fast.
+///
+/// The 256 bytes of Windows-1252 are looked up at once; any other character when it is first asked for, in
+/// the font itself or else in the one that the desktop puts in for it.
 class TGlyphTable {
 public:
+    struct TGlyph {
+        quint32 index = 0;
+        int width = 0;
+        /// Which of Fonts() it is drawn with.
+        int font = 0;
+    };
+
     explicit TGlyphTable(const QFont& font);
 
-    const QRawFont& Font() const { return FFont; }
-    quint32 Glyph(char byte) const { return FGlyphs[static_cast<unsigned char>(byte)]; }
-    int Width(char byte) const { return FWidths[static_cast<unsigned char>(byte)]; }
+    /// The first is the font itself.
+    const std::vector<QRawFont>& Fonts() const { return FFonts; }
+    const TGlyph& OfByte(char byte) const { return FBytes[static_cast<unsigned char>(byte)]; }
+    int Width(char byte) const { return OfByte(byte).width; }
+    const TGlyph& Of(char32_t character) const;
 
     int AverageWidth() const { return FAverageWidth; }
     int LineHeight() const { return FLineHeight; }
     int Ascent() const { return FAscent; }
 
 private:
-    QRawFont FFont;
-    std::array<quint32, 256> FGlyphs{};
-    std::array<int, 256> FWidths{};
+    TGlyph Find(char32_t character) const;
+
+    QFont FFont;
+    mutable std::vector<QRawFont> FFonts;
+    std::array<TGlyph, 256> FBytes{};
+    mutable std::unordered_map<char32_t, TGlyph> FOthers;
+    bool FIsFixedWidth;
     int FAverageWidth;
     int FLineHeight;
     int FAscent;

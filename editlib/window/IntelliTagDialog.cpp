@@ -72,7 +72,7 @@ TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& s
         combo->lineEdit()->setMaxLength(longest);
     }
     SearchEdit->setMaxLength(std::max(LongestSearchText, static_cast<int>(settings.searchText.size())));
-    SearchEdit->setText(FromDocumentText(settings.searchText));
+    SearchEdit->setText(ToQString(settings.searchText));
     SearchEdit->setFocus();
     FSearchTypes.button(static_cast<int>(settings.searchType))->setChecked(true);
     FPlaces.button(static_cast<int>(settings.insertAt))->setChecked(true);
@@ -90,10 +90,10 @@ TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& s
 IntelliTagSettings TIntelliTagDialog::Settings() const
 {
     return {.searchType = static_cast<TLineSearch>(FSearchTypes.checkedId()),
-            .searchText = EncodeDocumentText(TextOf(SearchEdit)),
+            .searchText = TextOf(SearchEdit),
             .insertAt = static_cast<TTagPlace>(FPlaces.checkedId()),
-            .firstTag = EncodeDocumentText(TextOf(FirstTagCombo)),
-            .secondTag = EncodeDocumentText(TextOf(SecondTagCombo)),
+            .firstTag = TextOf(FirstTagCombo),
+            .secondTag = TextOf(SecondTagCombo),
             .requireConfirmation = ConfirmCheck->isChecked(),
             .caseSensitive = CaseCheck->isChecked()};
 }

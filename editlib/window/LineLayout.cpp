@@ -33,7 +33,7 @@ qint64 TLineLayout::XOf(int line, int column)
     const int start = milestone * Stride;
     const qint64 x =
         milestone == 0 ? 0 : MeasureUpTo(line, start, std::numeric_limits<qint64>::max())[milestone];
-    return AdvanceOver(x, FLines[line].substr(start, column - start));
+    return AdvanceOver(x, FLines[line], start, column);
 }
 
 TLineLayout::TPlace TLineLayout::PlaceAt(int line, qint64 x)
@@ -43,15 +43,24 @@ TLineLayout::TPlace TLineLayout::PlaceAt(int line, qint64 x)
     if (text.size() > Stride && x > 0) {
         const std::vector<qint64>& milestones = MeasureUpTo(line, FLines.Length(line), x);
         const auto last = std::ranges::upper_bound(milestones, x) - 1;
-        place = {static_cast<int>(last - milestones.begin()) * Stride, *last};
+        place = {CharacterFrom(text, static_cast<int>(last - milestones.begin()) * Stride), *last};
     }
-    for (const char c : text.substr(place.column)) {
-        const qint64 next = Advance(place.x, c);
-        if (next > x)
+    while (place.column < std::ssize(text)) {
+        const TCharacter character = CharacterAt(text, place.column, place.x);
+        if (character.next > x)
             break;
-        place = {place.column + 1, next};
+        place = {place.column + character.length, character.next};
     }
     return place;
+}
+
+TLineLayout::TPlace TLineLayout::After(int line, TPlace place) const
+{
+    const std::string_view text = FLines[line];
+    if (place.column >= std::ssize(text))
+        return place;
+    const TCharacter character = CharacterAt(text, place.column, place.x);
+    return {place.column + character.length, character.next};
 }
 
 int TLineLayout::RunStartBefore(int line, int column)
@@ -67,10 +76,26 @@ int TLineLayout::RunStartBefore(int line, int column)
     return *(std::ranges::upper_bound(starts, column) - 1);
 }
 
-qint64 TLineLayout::AdvanceOver(qint64 x, std::string_view text) const
+TLineLayout::TCharacter TLineLayout::OtherCharacterAt(std::string_view text, int column, qint64 x) const
 {
-    for (const char c : text)
-        x = Advance(x, c);
+    const TDecoded decoded = DecodeCharacter(text, column, FLines.CodePage());
+    const TGlyphTable::TGlyph& glyph = FGlyphs.Of(decoded.character);
+    return {decoded.length, x + glyph.width, &glyph};
+}
+
+int TLineLayout::CharacterFrom(std::string_view text, int column) const
+{
+    const auto start = static_cast<int>(CharacterStart(text, column, FLines.CodePage()));
+    return start == column ? column : start + CharacterLength(text, start, FLines.CodePage());
+}
+
+qint64 TLineLayout::AdvanceOver(qint64 x, std::string_view text, int from, int to) const
+{
+    for (int column = CharacterFrom(text, from); column < to;) {
+        const TCharacter character = CharacterAt(text, column, x);
+        x = character.next;
+        column += character.length;
+    }
     return x;
 }
 
@@ -79,6 +104,6 @@ const std::vector<qint64>& TLineLayout::MeasureUpTo(int line, int column, qint64
     std::vector<qint64>& milestones = FMilestones[line].x;
     int reached = static_cast<int>(milestones.size() - 1) * Stride;
     for (; reached + Stride <= column && milestones.back() < x; reached += Stride)
-        milestones.push_back(AdvanceOver(milestones.back(), FLines[line].substr(reached, Stride)));
+        milestones.push_back(AdvanceOver(milestones.back(), FLines[line], reached, reached + Stride));
     return milestones;
 }

@@ -16,6 +16,13 @@ public:
         qint64 x;
     };
 
+    /// A character of a line, at its place.
+    struct TCharacter {
+        int length;
+        qint64 next; ///< where the character after it stands
+        const TGlyphTable::TGlyph* glyph;
+    };
+
     /// A tab is four of this font's characters wide, and stays so when the font changes.
     TLineLayout(const TLines& lines, const QFont& font);
 
@@ -25,16 +32,23 @@ public:
     /// Must be told of every change to the text before it is asked anything else.
     void Forget(const TChange& change);
 
-    /// Where the character after this one stands.
-    qint64 Advance(qint64 x, char c) const
+    /// The character that begins at a column short of the line's end, which stands at x.
+    TCharacter CharacterAt(std::string_view text, int column, qint64 x) const
     {
-        return c == '\t' ? (x / FTabWidth + 1) * FTabWidth : x + FGlyphs.Width(c);
+        const char c = text[column];
+        if (FLines.CodePage() == TCodePage::Windows1252 || static_cast<unsigned char>(c) < 0x80) {
+            const TGlyphTable::TGlyph& glyph = FGlyphs.OfByte(c);
+            return {1, c == '\t' ? (x / FTabWidth + 1) * FTabWidth : x + glyph.width, &glyph};
+        }
+        return OtherCharacterAt(text, column, x);
     }
 
     qint64 XOf(int line, int column);
 
     /// The last column that starts at or before x; column 0 when none does.
     TPlace PlaceAt(int line, qint64 x);
+    /// The place after the character at another, or the same place at the line's end.
+    TPlace After(int line, TPlace place) const;
 
     /// The start of a colour run at or not far before a column.
     int RunStartBefore(int line, int column);
@@ -43,11 +57,15 @@ private:
     static constexpr int Stride = 1024;
 
     struct TMilestones {
-        std::vector<qint64> x{0};      ///< of the columns 0, Stride, 2 × Stride, …
+        std::vector<qint64> x{0};      ///< of the first character from 0, Stride, 2 × Stride, … on
         std::vector<int> runStarts{0}; ///< at least Stride apart
     };
 
-    qint64 AdvanceOver(qint64 x, std::string_view text) const;
+    TCharacter OtherCharacterAt(std::string_view text, int column, qint64 x) const;
+    /// The first character that begins at or after a column.
+    int CharacterFrom(std::string_view text, int column) const;
+    /// Over the characters that begin from one column up to another.
+    qint64 AdvanceOver(qint64 x, std::string_view text, int from, int to) const;
     /// Adds milestones until one lies at or beyond the column or x, or the line ends.
     const std::vector<qint64>& MeasureUpTo(int line, int column, qint64 x);
 

@@ -152,7 +152,17 @@ void TSuperEdit::Report(unsigned message, WPARAM wParam, LPARAM lParam)
 
 void TSuperEdit::ReportCaret()
 {
-    Report(WMR_UPDATECOLROW, 0, MakeLParam(Editor().Caret().Column(), Editor().Caret().Line()));
+    Report(WMR_UPDATECOLROW, 0, MakeLParam(Editor().Caret().CharacterColumn(), Editor().Caret().Line()));
+}
+
+std::string TSuperEdit::ToDocument(std::string_view text) const
+{
+    return ToCodePage(text, Editor().Document().CodePage());
+}
+
+std::string TSuperEdit::FromDocument(std::string_view bytes) const
+{
+    return FromCodePage(bytes, Editor().Document().CodePage());
 }
 
 void TSuperEdit::ScrollToCaret()
@@ -189,16 +199,18 @@ void TSuperEdit::EvSetFont(const LOGFONT& font)
 
 void TSuperEdit::EvInsert(std::string_view text)
 {
-    Editor().InsertText(text);
+    Editor().InsertText(ToDocument(text));
     ScrollToCaret();
 }
 
 void TSuperEdit::EvWrapTags(std::string_view pair)
 {
     const size_t separator = pair.find(WrapSeparator);
-    Editor().WrapTags(pair.substr(0, separator), separator == std::string_view::npos
-                                                     ? std::nullopt
-                                                     : std::optional(pair.substr(separator + 1)));
+    const std::string opening = ToDocument(pair.substr(0, separator));
+    const std::optional<std::string> closing = separator == std::string_view::npos
+                                                   ? std::nullopt
+                                                   : std::optional(ToDocument(pair.substr(separator + 1)));
+    Editor().WrapTags(opening, closing);
     ScrollToCaret();
 }
 

@@ -33,6 +33,9 @@ private:
     void Report(unsigned message, WPARAM wParam, LPARAM lParam);
     void ReportCaret();
     void ScrollToCaret();
+    /// A text of the host, or of a dialog, as it goes into this document; and the other way.
+    std::string ToDocument(std::string_view text) const;
+    std::string FromDocument(std::string_view bytes) const;
     TBoxAnswer ShowBox(const TMessageBox& box);
     void EvLineChange(std::int16_t count);
     void EvBusyCursor(WPARAM mode);
@@ -46,6 +49,7 @@ private:
     void EvKillFocus() { ShowCaret(false); }
     void EvKeyDown(WPARAM key, Qt::KeyboardModifiers modifiers);
     void EvChar(WPARAM character, Qt::KeyboardModifiers modifiers);
+    std::string TypedCharacter(char32_t character) const;
     void EvMouse(const QMouseEvent& event);
     void ExtendDrag();
     void EndDrag();

@@ -1,8 +1,6 @@
 // The edit window's requests about the selection and the clipboard.
 
 #include "editlib/window/SuperEdit.h"
-#include "platform/base/CodePage.h"
-#include "platform/desktop/Strings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -45,7 +43,7 @@ bool TSuperEdit::EvPaste()
         ShowBox({"Cannot retrieve clipboard data", "Error", TBoxIcon::Warning});
         return false;
     }
-    EvInsert(EncodeDocumentText(text.toStdString()));
+    EvInsert(text.toStdString());
     return true;
 }
 
@@ -81,6 +79,6 @@ bool TSuperEdit::CopyToClipboard()
         ShowBox({"Text is too large for the clipboard", "Error", TBoxIcon::Error});
         return false;
     }
-    QGuiApplication::clipboard()->setText(FromDocumentText(editor.SelectedText()));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FromDocument(editor.SelectedText())));
     return true;
 }

@@ -25,6 +25,13 @@ std::optional<TTextPos> MovedByKey(TTextPos caret, WPARAM key, bool withCtrl, in
     return caret;
 }
 
+/// Leaves out what is no character, such as half of a surrogate pair.
+std::string Utf8OfTyped(char32_t character)
+{
+    const bool isCharacter = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+    return Utf8Of(isCharacter ? character : U'\uFFFD');
+}
+
 /// By how many units to scroll while the pointer is dragged outside: the further, the faster.
 int DragScrollUnits(int pointer, int extent, int unit)
 {
@@ -56,6 +63,14 @@ void TSuperEdit::EvKeyDown(WPARAM key, Qt::KeyboardModifiers modifiers)
     ScrollToCaret();
 }
 
+std::string TSuperEdit::TypedCharacter(char32_t character) const
+{
+    // A Windows-1252 document takes any number as it always has, as its byte or as "&#N;".
+    if (Editor().Document().CodePage() == TCodePage::Windows1252)
+        return EncodeCharacter(character);
+    return Utf8OfTyped(character);
+}
+
 void TSuperEdit::EvChar(WPARAM character, Qt::KeyboardModifiers modifiers)
 {
     constexpr WPARAM escape = 27;
@@ -63,7 +78,7 @@ void TSuperEdit::EvChar(WPARAM character, Qt::KeyboardModifiers modifiers)
         return;
     if (modifiers.testFlags(Qt::ControlModifier | Qt::ShiftModifier))
         Editor().SetCaret(Editor().Caret()); // a slip of the fingers while selecting words deletes nothing
-    Editor().InsertChar(character == '\r' ? "\n" : EncodeCharacter(static_cast<char32_t>(character)));
+    Editor().InsertChar(character == '\r' ? "\n" : TypedCharacter(static_cast<char32_t>(character)));
     ScrollToCaret();
 }
 

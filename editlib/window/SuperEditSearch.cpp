@@ -44,7 +44,7 @@ bool TSuperEdit::OpenFindDialog(TFindDialogKind kind)
 void TSuperEdit::DoSearch()
 {
     const unsigned flags = FFindData.flags;
-    const TSearch search{.text = FFindData.findText,
+    const TSearch search{.text = ToDocument(FFindData.findText),
                          .matchCase = (flags & FR_MATCHCASE) != 0,
                          .wholeWord = (flags & FR_WHOLEWORD) != 0};
     if (flags & FR_DIALOGTERM) {
@@ -61,10 +61,10 @@ void TSuperEdit::DoSearch()
             downward ? ShowSearchFailure() : QApplication::beep();
         }
     } else if (flags & FR_REPLACE) {
-        ReplaceSelection(Editor(), FFindData.replaceText);
+        ReplaceSelection(Editor(), ToDocument(FFindData.replaceText));
         ScrollToCaret();
     } else if (flags & FR_REPLACEALL) {
-        SharedSettings().findHitCount += ReplaceAll(Editor(), search, FFindData.replaceText);
+        SharedSettings().findHitCount += ReplaceAll(Editor(), search, ToDocument(FFindData.replaceText));
         ScrollToCaret();
         ShowSearchFailure();
     }
@@ -74,6 +74,6 @@ void TSuperEdit::ShowSearchFailure()
 {
     QApplication::beep();
     const std::string wording = SharedSettings().findHitCount > 0 ? "No more occurrences of" : "Cannot find";
-    ShowBox({wording + " \"" + FromDocumentText(FFindData.findText).toStdString() + '"', "Find",
+    ShowBox({wording + " \"" + ToQString(FFindData.findText).toStdString() + '"', "Find",
              TBoxIcon::Warning});
 }

@@ -48,13 +48,16 @@ bool TSuperEdit::EvIntelliTag()
         SharedSettings().intelliTag = dialog.Settings();
     else
         return false;
-    const IntelliTagSettings settings = SharedSettings().intelliTag;
+    IntelliTagSettings settings = SharedSettings().intelliTag;
     if (settings.searchText.empty())
         return false;
+    const std::string sought = ToQString(settings.searchText).toStdString();
+    // The dialog is shared by documents of either code page, so what it holds is converted for this one.
+    for (std::string* text : {&settings.searchText, &settings.firstTag, &settings.secondTag})
+        *text = ToDocument(*text);
 
     const TIntelliTagResult result =
         InsertTagsAtMatchingLines(Editor(), settings, Asking("Intelligent Search", TBoxIcon::None));
-    const std::string sought = FromDocumentText(settings.searchText).toStdString();
     if (result == TIntelliTagResult::InvalidExpression) {
         ShowBox({"Invalid regular expression.", "Error", TBoxIcon::Error});
     } else if (result == TIntelliTagResult::NotFound) {
@@ -88,7 +91,7 @@ TAsk TSuperEdit::Asking(const std::string& caption, TBoxIcon icon)
     return [this, caption, icon](const std::string& question) {
         ScrollToCaret();
         switch (
-            ShowBox({FromDocumentText(question).toStdString(), caption, icon, TBoxButtons::YesNoCancel})) {
+            ShowBox({FromDocument(question), caption, icon, TBoxButtons::YesNoCancel})) {
         case TBoxAnswer::Yes: return TReply::Yes;
         case TBoxAnswer::No: return TReply::No;
         default: return TReply::Cancel;

@@ -28,13 +28,16 @@ void TTextPainter::AddLine(int line, int y, bool isComment)
     int runStart = isVisible(column, x) ? FLayout.RunStartBefore(line, column) : 0;
     while (isVisible(column, x)) {
         const TColorRun run = RunAt(line, runStart, isComment);
-        TGlyphs& glyphs = FGlyphs[static_cast<int>(run.state)];
         const qint64 runX = x;
-        for (; column < run.end && x <= right; x = FLayout.Advance(x, text[column++])) {
-            if (text[column] == ' ' || text[column] == '\t')
-                continue;
-            glyphs.indexes.append(font.Glyph(text[column]));
-            glyphs.positions.append(QPointF(static_cast<qreal>(x - FScrollX), y + font.Ascent()));
+        while (column < run.end && x <= right) {
+            const TLineLayout::TCharacter character = FLayout.CharacterAt(text, column, x);
+            if (text[column] != ' ' && text[column] != '\t') {
+                TGlyphs& glyphs = GlyphsFor(run.state, character.glyph->font);
+                glyphs.indexes.append(character.glyph->index);
+                glyphs.positions.append(QPointF(static_cast<qreal>(x - FScrollX), y + font.Ascent()));
+            }
+            x = character.next;
+            column += character.length;
         }
         if (run.state == TColorState::Selection) {
             FPainter.fillRect(static_cast<int>(runX - FScrollX), y, static_cast<int>(x - runX),
@@ -46,17 +49,25 @@ void TTextPainter::AddLine(int line, int y, bool isComment)
 
 void TTextPainter::Finish()
 {
-    for (int state = 0; state < ColorStateCount; ++state) {
-        const TGlyphs& glyphs = FGlyphs[state];
+    for (size_t each = 0; each < FGlyphs.size(); ++each) {
+        const TGlyphs& glyphs = FGlyphs[each];
         if (glyphs.indexes.isEmpty())
             continue;
         QGlyphRun run;
-        run.setRawFont(FLayout.Glyphs().Font());
+        run.setRawFont(FLayout.Glyphs().Fonts()[each / ColorStateCount]);
         run.setGlyphIndexes(glyphs.indexes);
         run.setPositions(glyphs.positions);
-        FPainter.setPen(ColorOf(static_cast<TColorState>(state)));
+        FPainter.setPen(ColorOf(static_cast<TColorState>(each % ColorStateCount)));
         FPainter.drawGlyphRun({}, run);
     }
+}
+
+TTextPainter::TGlyphs& TTextPainter::GlyphsFor(TColorState state, int font)
+{
+    const size_t each = font * size_t{ColorStateCount} + static_cast<int>(state);
+    if (each >= FGlyphs.size())
+        FGlyphs.resize(each + 1);
+    return FGlyphs[each];
 }
 
 TColorRun TTextPainter::RunAt(int line, int start, bool isComment) const

@@ -23,6 +23,8 @@ private:
         QList<QPointF> positions;
     };
 
+    /// Those of one colour in one font.
+    TGlyphs& GlyphsFor(TColorState state, int font);
     /// The stretch of one colour that begins at `start`.
     TColorRun RunAt(int line, int start, bool isComment) const;
     QColor ColorOf(TColorState state) const;
@@ -33,5 +35,6 @@ private:
     qint64 FScrollX;
     const TEditor& FEditor;
     TLineLayout& FLayout;
-    std::array<TGlyphs, ColorStateCount> FGlyphs;
+    /// For each font, one for each colour.
+    std::vector<TGlyphs> FGlyphs{ColorStateCount};
 };

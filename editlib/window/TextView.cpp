@@ -99,9 +99,11 @@ TTextPos TTextView::PointToPos(const QPoint& point)
     if (line >= document.Lines().Count())
         return document.End();
 
-    const qint64 x = ScrollX() + point.x() - CharWidth() / 2;
-    const TLineLayout::TPlace place = FLayout.PlaceAt(line, x);
-    return document.At(line, place.x < x ? place.column + 1 : place.column);
+    // The nearer edge of the character under the point, so a narrow one is not missed in a proportional font.
+    const qint64 x = ScrollX() + point.x();
+    const TLineLayout::TPlace before = FLayout.PlaceAt(line, x);
+    const TLineLayout::TPlace after = FLayout.After(line, before);
+    return document.At(line, x - before.x > after.x - x ? after.column : before.column);
 }
 
 void TTextView::paintEvent(QPaintEvent* event)

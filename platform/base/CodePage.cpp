@@ -1,5 +1,8 @@
 #include "platform/base/CodePage.h"
 
+#include "platform/base/Text.h"
+
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -29,17 +32,13 @@ std::string NumericEntity(char32_t code)
 /// Removes the first character from a text that is not empty. Gives nothing when it is not UTF-8.
 std::optional<char32_t> TakeCharacter(std::string_view& text)
 {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (length == 0 || length > text.size() || lead > 0xF4)
+    const int length = Utf8Length(text);
+    if (length == 0)
         return std::nullopt;
-
+    const auto lead = static_cast<unsigned char>(text[0]);
     char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (const char next : text.substr(1, length - 1)) {
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
+    for (const char next : text.substr(1, length - 1))
         character = character << 6 | (next & 0x3F);
-    }
     text.remove_prefix(length);
     return character;
 }
@@ -73,13 +72,151 @@ std::string EncodeDocumentText(std::string_view text)
     return bytes;
 }
 
+std::string ToCodePage(std::string_view text, TCodePage codePage)
+{
+    if (codePage == TCodePage::Windows1252)
+        return EncodeDocumentText(text);
+    if (IsUtf8(text))
+        return std::string(text);
+    std::string bytes;
+    for (const char byte : text)
+        bytes += Utf8Of(ByteToUnicode(byte));
+    return bytes;
+}
+
+std::string FromCodePage(std::string_view bytes, TCodePage codePage)
+{
+    if (codePage == TCodePage::Utf8 && IsUtf8(bytes))
+        return std::string(bytes);
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t at = 0; at < bytes.size();) {
+        const TDecoded decoded = DecodeCharacter(bytes, at, codePage);
+        text += Utf8Of(decoded.character);
+        at += decoded.length;
+    }
+    return text;
+}
+
+std::string Utf8Of(char32_t character)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (character < 0x80)
+        return {byte(character)};
+    if (character < 0x800)
+        return {byte(0xC0 | character >> 6), byte(0x80 | (character & 0x3F))};
+    if (character < 0x10000)
+        return {byte(0xE0 | character >> 12), byte(0x80 | (character >> 6 & 0x3F)),
+                byte(0x80 | (character & 0x3F))};
+    return {byte(0xF0 | character >> 18), byte(0x80 | (character >> 12 & 0x3F)),
+            byte(0x80 | (character >> 6 & 0x3F)), byte(0x80 | (character & 0x3F))};
+}
+
 bool IsUtf8(std::string_view text)
 {
-    while (!text.empty()) {
-        if (!TakeCharacter(text))
+    for (size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const int length = Utf8Length(text.substr(at));
+        if (length == 0)
             return false;
+        at += length;
     }
     return true;
+}
+
+int Utf8Length(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return 1;
+    // The second byte's range rules out overlong forms, surrogates and what lies beyond U+10FFFF.
+    const int length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || std::ssize(text) < length)
+        return 0;
+    const auto second = static_cast<unsigned char>(text[1]);
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if ((text[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+size_t CharacterStart(std::string_view text, size_t at, TCodePage codePage)
+{
+    if (codePage == TCodePage::Windows1252 || at >= text.size() || (text[at] & 0xC0) != 0x80)
+        return at;
+    for (size_t back = 1; back <= 3 && back <= at; ++back) {
+        const auto byte = static_cast<unsigned char>(text[at - back]);
+        if ((byte & 0xC0) != 0x80)
+            return Utf8Length(text.substr(at - back)) > static_cast<int>(back) ? at - back : at;
+    }
+    return at;
+}
+
+TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage codePage)
+{
+    if (codePage == TCodePage::Windows1252)
+        return {ByteToUnicode(text[at]), 1};
+    std::string_view rest = text.substr(at);
+    const std::optional<char32_t> character = TakeCharacter(rest);
+    return character ? TDecoded{*character, static_cast<int>(text.size() - at - rest.size())}
+                     : TDecoded{U'\uFFFD', 1};
+}
+
+size_t CharacterCount(std::string_view text, TCodePage codePage)
+{
+    if (codePage == TCodePage::Windows1252)
+        return text.size();
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count)
+        at += CharacterLength(text, at, codePage);
+    return count;
+}
+
+bool DeclaresUtf8(std::string_view start)
+{
+    constexpr size_t examined = 1024;
+    const std::string text = LowerCase(start.substr(0, examined));
+    const auto skipBlanks = [&text](size_t at) { return std::min(text.find_first_not_of(" \t\r\n", at), text.size()); };
+    for (size_t at = text.find("charset"); at != std::string::npos; at = text.find("charset", at + 1)) {
+        size_t value = skipBlanks(at + 7);
+        if (value == text.size() || text[value] != '=')
+            continue;
+        value = skipBlanks(value + 1);
+        if (value < text.size() && (text[value] == '"' || text[value] == '\''))
+            value = skipBlanks(value + 1);
+        if (text.compare(value, 5, "utf-8") == 0)
+            return true;
+    }
+    return false;
+}
+
+void TUtf8Watch::Add(std::string_view bytes)
+{
+    if (!FIsValid)
+        return;
+    for (size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const int length = Utf8Length(bytes.substr(at));
+        if (length == 0) {
+            FIsValid = false;
+            return;
+        }
+        FHasMultiByte = true;
+        at += length;
+    }
 }
 
 std::string FirstCharacters(std::string_view text, size_t count)

@@ -1,23 +1,81 @@
-// A document is bytes, shown and typed as Windows-1252. Every other text in the program is UTF-8.
+// A document is bytes in a code page of its own: Windows-1252, or UTF-8. Every other text in the program is
+// UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-/// The character that a document byte stands for. No two bytes share one.
+enum class TCodePage : std::uint8_t { Windows1252, Utf8 };
+
+/// The character that a Windows-1252 byte stands for. No two bytes share one.
 char16_t ByteToUnicode(char byte);
 
-/// A character as it goes into a document: its byte, or "&#N;" when the code page has none for it.
+/// A character as it goes into a Windows-1252 document: its byte, or "&#N;" when the code page has none for
+/// it.
 std::string EncodeCharacter(char32_t character);
 
-/// UTF-8 as it goes into a document. A text that is not UTF-8 is taken to be Windows-1252 already.
+/// UTF-8 as it goes into a Windows-1252 document. A text that is not UTF-8 is taken to be Windows-1252
+/// already.
 std::string EncodeDocumentText(std::string_view text);
+
+/// A text of the program (UTF-8, or else Windows-1252) as it goes into a document of this code page.
+std::string ToCodePage(std::string_view text, TCodePage codePage);
+
+/// A document's bytes as UTF-8. In a UTF-8 document a byte that begins no character gives U+FFFD.
+std::string FromCodePage(std::string_view bytes, TCodePage codePage);
+
+/// The UTF-8 of a character.
+std::string Utf8Of(char32_t character);
 
 bool IsUtf8(std::string_view text);
 
-/// The start of a text, never cut inside a character.
+/// The length of the well-formed UTF-8 character at the start of a text; 0 when there is none there.
+int Utf8Length(std::string_view text);
+
+/// The length of the character that begins at a byte: in a UTF-8 document a well-formed sequence, and a
+/// byte of its own for any other byte.
+inline int CharacterLength(std::string_view text, size_t at, TCodePage codePage)
+{
+    if (codePage == TCodePage::Windows1252 || static_cast<unsigned char>(text[at]) < 0x80)
+        return 1;
+    const int length = Utf8Length(text.substr(at));
+    return length == 0 ? 1 : length;
+}
+
+/// Where the character that holds the byte at `at` begins.
+size_t CharacterStart(std::string_view text, size_t at, TCodePage codePage);
+
+struct TDecoded {
+    char32_t character;
+    int length;
+};
+
+/// The character that begins at a byte. A byte that begins none gives U+FFFD.
+TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage codePage);
+
+/// The number of characters in a text.
+size_t CharacterCount(std::string_view text, TCodePage codePage);
+
+/// Whether the start of a file says that it is UTF-8: a "charset=utf-8" in its first 1,024 bytes, in any
+/// case, with or without quotes.
+bool DeclaresUtf8(std::string_view start);
+
+/// Watches a file go by, line by line, to tell whether it is UTF-8 that holds a multi-byte character.
+class TUtf8Watch {
+public:
+    void Add(std::string_view bytes);
+    bool IsUtf8() const { return FIsValid && FHasMultiByte; }
+
+private:
+    bool FIsValid = true;
+    bool FHasMultiByte = false;
+};
+
+/// The start of a UTF-8 text, never cut inside a character.
 std::string FirstCharacters(std::string_view text, size_t count);
 
-/// The HTML entity for a byte: "&lt;", "&eacute;", "&#161;". A blank gives "&nbsp;" and a hyphen "&shy;".
-/// Empty for all other ASCII, for the codes 128 to 160, and for the multiplication and division signs.
+/// The HTML entity for a Windows-1252 byte: "&lt;", "&eacute;", "&#161;". A blank gives "&nbsp;" and a
+/// hyphen "&shy;". Empty for all other ASCII, for the codes 128 to 160, and for the multiplication and
+/// division signs.
 std::string EntityOfByte(char byte);
