@@ -22,7 +22,7 @@ public:
     }
 
     TLineEnds LineEnds() const { return FHasCarriageReturn ? TLineEnds::Dos : TLineEnds::Unix; }
-    /// Of what has been read so far.
+    /// Of what has been read so far: in the end, that of the file.
     TCodePage CodePage() const
     {
         return FDeclaresUtf8 || FUtf8Watch.IsUtf8() ? TCodePage::Utf8 : TCodePage::Windows1252;
@@ -94,11 +94,11 @@ private:
 };
 
 /// True when that has broken the line.
-bool WrapLineBeforeLast(TStrings& lines, int column)
+bool WrapLineBeforeLast(TStrings& lines, int column, TCodePage codePage)
 {
     if (lines.size() < 2 || std::ssize(lines.end()[-2]) <= column)
         return false;
-    const TStrings pieces = WrapLine(lines.end()[-2], column);
+    const TStrings pieces = WrapLine(lines.end()[-2], column, codePage);
     lines.insert(lines.erase(lines.end() - 2), pieces.begin(), pieces.end());
     return pieces.size() > 1;
 }
@@ -118,7 +118,7 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
         if (lines.size() >= LineLimit)
             reader.StopAsTooBig();
         else if (editor.WordWrap().isOn)
-            isWrapped |= WrapLineBeforeLast(lines, editor.WordWrap().column);
+            isWrapped |= WrapLineBeforeLast(lines, editor.WordWrap().column, reader.CodePage());
     } while (reader.HasMore());
 
     if (reader.AtEnd() && lines.back().empty())

@@ -54,7 +54,7 @@ void TEditor::InsertChar(std::string_view character)
     // Typing arms the wrap a few characters early, to leave room for the word that is being typed.
     constexpr int roomForWord = 6;
     if (FWrap.isOn && character != "\n") {
-        if (FWrap.column >= roomForWord && Lines().Length(FCaret.Line()) >= FWrap.column - roomForWord)
+        if (FWrap.column >= roomForWord && Lines().CharactersAfter(FCaret.Line(), 0) >= FWrap.column - roomForWord)
             FWrap.isPending = true;
         if (FWrap.isPending && (character == " " || character == "\t")) {
             FWrap.isPending = false;
@@ -115,7 +115,7 @@ std::optional<TTextPos> TEditor::ReplaceWithWordWrap(std::string_view text)
     const TTextPos first = FSelection.First();
     Replace(text);
     const int line = first.Line();
-    if (!FWrap.isOn || Lines().Length(line) <= FWrap.column)
+    if (!FWrap.isOn || Lines().CharactersAfter(line, 0) <= FWrap.column)
         return std::nullopt;
     const int end = FCaret.Line() == line ? FCaret.Column() : Lines().Length(line);
     const std::optional<int> column = BreakBeforeInsertion(Lines()[line], first.Column(), end);

@@ -15,6 +15,16 @@ std::string TLines::Text(int line, int column, size_t count) const
     return text;
 }
 
+int TLines::CharactersAfter(int line, int column) const
+{
+    return static_cast<int>(CharacterCount(std::string_view(FLines[line]).substr(column), FCodePage));
+}
+
+int TLines::CharactersBefore(int line, int column) const
+{
+    return static_cast<int>(CharacterCount(std::string_view(FLines[line]).substr(0, column), FCodePage));
+}
+
 void TLines::Assign(TStrings lines, TCodePage codePage)
 {
     FLines = lines.empty() ? TStrings(1) : std::move(lines);

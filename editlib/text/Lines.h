@@ -26,6 +26,9 @@ public:
     int Length(int line) const { return static_cast<int>(FLines[line].size()); }
     std::string_view operator[](int line) const { return FLines[line]; }
     TCodePage CodePage() const { return FCodePage; }
+    /// The number of characters from a column to the end of the line, or in front of it.
+    int CharactersAfter(int line, int column) const;
+    int CharactersBefore(int line, int column) const;
 
     /// `count` bytes from a place on.
     std::string Text(int line, int column, size_t count) const;

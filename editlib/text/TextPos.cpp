@@ -58,7 +58,7 @@ TTextPos& TTextPos::operator--()
 
 int TTextPos::CharacterColumn() const
 {
-    return static_cast<int>(CharacterCount(Text().substr(0, FColumn), FLines->CodePage()));
+    return FLines->CharactersBefore(FLine, FColumn);
 }
 
 void TTextPos::MoveLines(int count)

@@ -1,10 +1,10 @@
 #include "editlib/text/WordWrap.h"
 
-TStrings WrapLine(std::string_view line, int column)
+TStrings WrapLine(std::string_view line, int column, TCodePage codePage)
 {
     TStrings pieces;
-    while (column > 0 && std::ssize(line) > column) {
-        const size_t place = line.find_last_of(" \t<>", column);
+    for (size_t end; column > 0 && (end = PrefixLength(line, column, codePage)) < line.size();) {
+        const size_t place = line.find_last_of(" \t<>", end);
         if (place == std::string_view::npos || place == 0)
             break;
         const size_t length = line[place] == '<' ? place : place + 1;

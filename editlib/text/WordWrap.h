@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/CodePage.h"
 #include "platform/base/Text.h"
 
 #include <optional>
@@ -14,7 +15,8 @@ struct TWordWrap {
 
 /// The pieces into which a line is broken so that they end near the column: after a blank, a tab or ">", or
 /// before "<". What has no such place stays long.
-TStrings WrapLine(std::string_view line, int column);
+/// The column counts characters.
+TStrings WrapLine(std::string_view line, int column, TCodePage codePage = TCodePage::Windows1252);
 
 /// Where a line break goes when inserted text, from column `start` to `end`, has made a line too long: before
 /// the word in which the inserted text begins, so that this word starts the next line. That needs a blank in

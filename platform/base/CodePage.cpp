@@ -182,6 +182,16 @@ size_t CharacterCount(std::string_view text, TCodePage codePage)
     return count;
 }
 
+size_t PrefixLength(std::string_view text, size_t count, TCodePage codePage)
+{
+    if (codePage == TCodePage::Windows1252)
+        return std::min(count, text.size());
+    size_t at = 0;
+    for (; count > 0 && at < text.size(); --count)
+        at += CharacterLength(text, at, codePage);
+    return at;
+}
+
 bool DeclaresUtf8(std::string_view start)
 {
     constexpr size_t examined = 1024;

@@ -57,6 +57,9 @@ TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage codePage);
 /// The number of characters in a text.
 size_t CharacterCount(std::string_view text, TCodePage codePage);
 
+/// The number of bytes that the first `count` characters of a text take, or all of it.
+size_t PrefixLength(std::string_view text, size_t count, TCodePage codePage);
+
 /// Whether the start of a file says that it is UTF-8: a "charset=utf-8" in its first 1,024 bytes, in any
 /// case, with or without quotes.
 bool DeclaresUtf8(std::string_view start);

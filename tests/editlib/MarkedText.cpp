@@ -2,7 +2,7 @@
 
 #include <map>
 
-TMarkedEditor::TMarkedEditor(std::string_view marked) : TEditor(wrap)
+TMarkedEditor::TMarkedEditor(std::string_view marked, TCodePage codePage) : TEditor(wrap)
 {
     TStrings lines(1);
     std::map<char, std::pair<size_t, size_t>> marks;
@@ -14,7 +14,7 @@ TMarkedEditor::TMarkedEditor(std::string_view marked) : TEditor(wrap)
         else
             lines.back() += c;
     }
-    Document().Load(lines, TLineEnds::Unix, false);
+    Document().Load(lines, TLineEnds::Unix, false, codePage);
     const auto at = [&](char mark) { return Document().At(marks[mark].first, marks[mark].second); };
     Select({at('['), at(']')}, at(marks.contains('|') ? '|' : ']'));
 }

@@ -6,7 +6,7 @@
 /// selection. Without a "|" the caret is at the "]", or else at the start of the text.
 class TMarkedEditor : public TEditor {
 public:
-    explicit TMarkedEditor(std::string_view marked = {});
+    explicit TMarkedEditor(std::string_view marked = {}, TCodePage codePage = TCodePage::Windows1252);
 
     /// The state in the same notation, always with its "|".
     std::string Marked() const;

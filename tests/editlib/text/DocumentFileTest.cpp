@@ -101,3 +101,47 @@ TEST(DocumentFile, InsertsWholeLinesAfterTheCaretsAsOneStep)
     EXPECT_EQ(InsertFile(editor, "missing.htm", Ignore).status, TReadStatus::Failed);
     EXPECT_EQ(editor.Text(), "one\n\ntwo");
 }
+
+TEST(DocumentFile, ChoosesTheCodePageFromTheBytes)
+{
+    constexpr auto utf8 = TCodePage::Utf8;
+    constexpr auto windows = TCodePage::Windows1252;
+    const std::string farOn = std::string(1100, ' ') + "charset=utf-8";
+    const std::pair<std::string, TCodePage> cases[] = {
+        {"caf\xC3\xA9\n", utf8},
+        {"plain ASCII\n", windows},
+        {"caf\xE9\n", windows},
+        {"caf\xC3\xA9 and caf\xE9\n", windows},
+        {"<META CONTENT=\"text/html; CHARSET=UTF-8\">\ncaf\xE9", utf8},
+        {"<meta charset = 'utf-8'>", utf8},
+        {"<meta charset=utf-8>", utf8},
+        {"<meta charset=iso-8859-1>", windows},
+        {farOn, windows},
+        {"overlong \xC0\xAF and surrogate \xED\xA0\x80", windows},
+        {"", windows},
+    };
+    for (const auto& [contents, codePage] : cases) {
+        TMarkedEditor editor;
+        Open(editor, contents);
+        EXPECT_EQ(editor.Document().CodePage(), codePage) << contents;
+        SaveFile(editor.Document(), "out.htm");
+        const std::string withLineEnd = contents.ends_with('\n') ? contents : contents + "\n";
+        EXPECT_EQ(ReadWholeFile("out.htm"), withLineEnd) << "no byte changes";
+    }
+}
+
+TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
+{
+    const std::tuple<std::string, TCodePage, std::string> cases[] = {
+        {"caf\xE9", TCodePage::Utf8, "caf\xC3\xA9"},
+        {"caf\xC3\xA9 \xE2\x82\xAC", TCodePage::Utf8, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xD0\x96", TCodePage::Windows1252, "caf\xE9 \x80 &#1046;"},
+        {"caf\xE9", TCodePage::Windows1252, "caf\xE9"},
+    };
+    for (const auto& [contents, codePage, inserted] : cases) {
+        WriteWholeFile("in.htm", contents);
+        TMarkedEditor editor("", codePage);
+        InsertFile(editor, "in.htm", Ignore);
+        EXPECT_EQ(editor.Text(), "\n" + inserted) << contents;
+    }
+}

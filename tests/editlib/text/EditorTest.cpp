@@ -1,4 +1,5 @@
 #include "editlib/text/ColorRuns.h"
+#include "editlib/text/Search.h"
 #include "tests/editlib/MarkedText.h"
 
 #include <gmock/gmock.h>
@@ -34,8 +35,11 @@ TAction Insert(const std::string& text)
 TAction Type(const std::string& keys)
 {
     return [keys](TEditor& editor) {
-        for (const char key : keys)
-            editor.InsertChar({&key, 1});
+        for (size_t at = 0; at < keys.size();) {
+            const int length = CharacterLength(keys, at, TCodePage::Utf8);
+            editor.InsertChar(std::string_view(keys).substr(at, length));
+            at += length;
+        }
     };
 }
 
@@ -60,10 +64,10 @@ TAction All(const std::vector<TAction>& actions)
 const TAction Overwrite = &TEditor::ToggleOverwrite;
 const TAction Undo = &TEditor::Undo;
 
-void Check(std::initializer_list<TCase> cases)
+void Check(std::initializer_list<TCase> cases, TCodePage codePage = TCodePage::Windows1252)
 {
     for (const TCase& each : cases) {
-        TMarkedEditor editor(each.before);
+        TMarkedEditor editor(each.before, codePage);
         const std::string original = editor.Text();
         each.action(editor);
         EXPECT_EQ(editor.Marked(), each.after) << "from " << each.before;
@@ -118,6 +122,38 @@ TEST(Editor, OverwritesOneCharacterAtATime)
         {"a|bc", All({Overwrite, Insert("<P>")}), "a<P>|bc"},
         {"a|bc", All({Overwrite, Wrap("(", ")")}), "a(|)bc"},
     });
+}
+
+TEST(Editor, StepsOverWholeUtf8Characters)
+{
+    const auto Left = Move([](TTextPos& p) { --p; });
+    const auto Right = Move([](TTextPos& p) { ++p; });
+    const TAction search = [](TEditor& editor) { SearchText(editor, {"\xC3\xA9"}, true); };
+    Check(
+        {
+            {"caf|é!", Right, "café|!"},
+            {"café|!", Left, "caf|é!"},
+            {"|😀\n", All({Right, Right}), "😀\n|"},
+            {"é\n|x", Left, "é|\nx"},
+            {"café|", &TEditor::Backspace, "caf|"},
+            {"caf|é!", &TEditor::DeleteSelection, "caf|!"},
+            {"€|€€", All({Overwrite, Type("x")}), "€x|€"},
+            {"Жλ€|x\nabcdef", Move([](TTextPos& p) { p.MoveLines(1); }), "Жλ€x\nabc|def"},
+            {"ab|cd\n日本語", Move([](TTextPos& p) { p.MoveLines(1); }), "abcd\n日本|語"},
+            {"x 日本|語 y", Move(&TTextPos::PrevWord), "x |日本語 y"},
+            {"|日本語 y", Move(&TTextPos::NextWord), "日本語 |y"},
+            {"a é|ß b", &TEditor::SelectWordAtCaret, "a [éß]| b"},
+            {"|aé é", search, "a[|é] é"},
+            {"é|ü", All({&TEditor::Backspace, Undo}), "|éü"},
+            {"|", All({WrapAt(10), Type("жж жжжжж жж ж")}), "жж жжжжж\nжж ж|"},
+        },
+        TCodePage::Utf8);
+    // The same bytes in Windows-1252 are characters of their own.
+    Check({{"caf|é!", Right, "caf\xC3|\xA9!"}});
+
+    TMarkedEditor editor("a€b", TCodePage::Utf8);
+    EXPECT_EQ(editor.Document().At(0, 3).Column(), 1) << "inside the euro sign";
+    EXPECT_EQ(editor.Document().At(0, 4).CharacterColumn(), 2);
 }
 
 TEST(Editor, WrapsWords)

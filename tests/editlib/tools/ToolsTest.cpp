@@ -15,10 +15,10 @@ struct TCase {
 
 /// Also checks that so many Undos restore the text.
 void Check(const std::function<void(TEditor&, const TAsk&)>& tool, std::initializer_list<TCase> cases,
-           int undoSteps = 1)
+           int undoSteps = 1, TCodePage codePage = TCodePage::Windows1252)
 {
     for (const TCase& each : cases) {
-        TMarkedEditor editor(each.before);
+        TMarkedEditor editor(each.before, codePage);
         const std::string original = editor.Text();
         size_t asked = 0;
         tool(editor, [&](const std::string&) {
@@ -93,6 +93,22 @@ TEST(Tools, Entities)
                                       {"&trade; &; &LT; &#169; & &&lt;", "|&trade; &; &LT; &#169; & &<", "y"},
                                       {"&AElig;&Aelig;&#192;&nbsp;&shy;", "|\xC6\xC6\xC0 -", "yyyyy"},
                                   });
+}
+
+TEST(Tools, EntitiesInUtf8)
+{
+    // The same characters are offered as in Windows-1252, matched as whole characters.
+    Check(ConvertCharsToEntities,
+          {
+              {"<\u00A0×÷ éÆ¡\n©€Ж|", "|<\u00A0×÷ &eacute;&AElig;¡\n&copy;€Ж", "yyny"},
+              {"ÀÀ", "|&Agrave;À", "yc"},
+          },
+          1, TCodePage::Utf8);
+    Check(ConvertEntitiesToChars,
+          {
+              {"&eacute; &lt; &#192;&nbsp;", "|é < À ", "yyyy"},
+          },
+          1, TCodePage::Utf8);
 }
 
 TEST(Tools, IntelligentTagInsertion)

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 
+using namespace std::literals;
+
 namespace {
 
 QString Selected(const THost& host)
@@ -106,5 +108,49 @@ TEST(EditWindowInput, TheCaretStaysVisibleHoweverLongItsLine)
         EXPECT_EQ(host.caret, QPoint(69'920, 100));
         host.Press(Qt::Key_PageUp, {}, 3);
         EXPECT_TRUE(CaretIsVisible(host)) << face;
+    }
+}
+
+TEST(EditWindowInput, AUtf8PageTakesAndGivesUtf8)
+{
+    const THost host("<p>caf\xC3\xA9</p>\n");
+    host.Press(Qt::Key_End);
+    EXPECT_EQ(host.caret, QPoint(11, 0)) << "the status counts characters";
+    host.Press(Qt::Key_Left, {}, 4);
+    QInputMethodEvent composed;
+    composed.setCommitString("ü€");
+    QCoreApplication::sendEvent(host.edit, &composed);
+    QTest::keyClicks(host.edit, "x");
+    QGuiApplication::clipboard()->setText("Ж😀");
+    host.Send(EDITDLL_EDITPASTE);
+    host.Press(Qt::Key_Backspace);
+    host.SendText(EDITDLL_Insert, "ß");
+    host.SendText(EDITDLL_Insert, "\xE9"); // not UTF-8, so taken to be Windows-1252
+    EXPECT_EQ(host.caret, QPoint(13, 0));
+    host.Press(Qt::Key_Left, Qt::ShiftModifier, 2);
+    EXPECT_EQ(Selected(host), "ßé");
+    host.Press(Qt::Key_Right);
+    host.Press(Qt::Key_Delete);
+    EXPECT_EQ(host.Saved(), "<p>caf\xC3\xA9\xC3\xBC\xE2\x82\xACx\xD0\x96\xC3\x9F</p>\n");
+}
+
+// A click goes to the nearer edge of the glyph under it, however narrow or wide that glyph is.
+TEST(EditWindowInput, AClickFindsTheNearerEdgeInAProportionalFont)
+{
+    for (const std::string& text : {"WWWWiiiiWWWW"s, "WWWWiiii\xC3\xA9\xC3\xA9WW"s}) {
+        const THost host(text + "\n");
+        host.SetFont({"Liberation Sans", -20});
+        std::vector<int> edges;
+        for (int column = 0; column <= 12; ++column) {
+            edges.push_back(host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left());
+            host.Press(Qt::Key_Right);
+        }
+        for (int column = 0; column < 12; ++column) {
+            const int width = edges[column + 1] - edges[column];
+            host.ClickAt({edges[column] + width / 4, 5});
+            EXPECT_EQ(host.caret.x(), column) << text << " at a quarter of glyph " << column;
+            host.ClickAt({edges[column] + width * 3 / 4, 5});
+            EXPECT_EQ(host.caret.x(), column + 1) << text << " at three quarters of glyph " << column;
+        }
     }
 }

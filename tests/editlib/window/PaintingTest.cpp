@@ -132,3 +132,17 @@ TEST(EditWindowPainting, PartialRepaintsLeaveNothingStale)
         QCoreApplication::processEvents();
     }
 }
+
+TEST(EditWindowPainting, AUtf8CharacterIsOneGlyph)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto shown = [](const std::string& contents) {
+        THost host(contents);
+        host.SetFont({"Liberation Sans", -20});
+        host.Send(WM_KILLFOCUS);
+        return host.Viewport()->grab().toImage();
+    };
+    const QImage windows = shown("<i>caf\xE9 \x80 \xBD</i>\n");
+    EXPECT_EQ(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i>\n"), windows);
+    EXPECT_NE(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i> \xE9\n"), windows) << "a file that is not UTF-8 shows its bytes one by one";
+}
