@@ -66,8 +66,8 @@ EDITOR_MESSAGE(EDITDLL_EDITREPLACE);     ///< 0 when the dialog was open already
 EDITOR_MESSAGE(EDITDLL_DOSEARCH);        ///< lParam: a FINDREPLACE
 EDITOR_MESSAGE(commdlg_FindReplace);     ///< the same, sent by the window's own dialog; answers 0
 
-// Reports, from an edit window to its parent. It also passes WM_RBUTTONDOWN on.
-EDITOR_MESSAGE(WMR_UPDATECOLROW);    ///< lParam: the caret's column in characters and line, from 0; see MakeLParam
+// Reports, from an edit window to its parent. It also passes WM_RBUTTONDOWN on. A column counts characters.
+EDITOR_MESSAGE(WMR_UPDATECOLROW);    ///< lParam: the caret's column and line, from 0; see MakeLParam
 EDITOR_MESSAGE(WMR_UPDATEREADCOUNT); ///< wParam: the number of lines read so far
 
 #undef EDITOR_MESSAGE

@@ -54,7 +54,8 @@ void TEditor::InsertChar(std::string_view character)
     // Typing arms the wrap a few characters early, to leave room for the word that is being typed.
     constexpr int roomForWord = 6;
     if (FWrap.isOn && character != "\n") {
-        if (FWrap.column >= roomForWord && Lines().CharactersAfter(FCaret.Line(), 0) >= FWrap.column - roomForWord)
+        if (FWrap.column >= roomForWord &&
+            Lines().CharactersAfter(FCaret.Line(), 0) >= FWrap.column - roomForWord)
             FWrap.isPending = true;
         if (FWrap.isPending && (character == " " || character == "\t")) {
             FWrap.isPending = false;

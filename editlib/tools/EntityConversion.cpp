@@ -41,8 +41,8 @@ std::optional<TConversion> NextCharacter(std::string_view line, int from, TCodeP
 {
     for (int column = from; column < std::ssize(line);) {
         const TDecoded decoded = DecodeCharacter(line, column, codePage);
-        const char32_t code = codePage == TCodePage::Windows1252 ? static_cast<unsigned char>(line[column])
-                                                                 : decoded.character;
+        const char32_t code =
+            codePage == TCodePage::Windows1252 ? static_cast<unsigned char>(line[column]) : decoded.character;
         if (code > 160 && code <= 0xFF) {
             if (std::string entity = EntityOfByte(static_cast<char>(code)); !entity.empty())
                 return TConversion{column, decoded.length, std::move(entity)};

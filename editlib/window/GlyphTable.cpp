@@ -60,7 +60,8 @@ TGlyphTable::TGlyph TGlyphTable::Find(char32_t character) const
         layout.createLine();
         layout.endLayout();
         const QList<QGlyphRun> runs = layout.glyphRuns();
-        if (!runs.isEmpty() && !runs.front().glyphIndexes().isEmpty() && runs.front().glyphIndexes()[0] != 0) {
+        if (!runs.isEmpty() && !runs.front().glyphIndexes().isEmpty() &&
+            runs.front().glyphIndexes()[0] != 0) {
             const QRawFont fallback = runs.front().rawFont();
             const auto known = std::ranges::find(FFonts, fallback);
             glyph.font = static_cast<int>(known - FFonts.begin());

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-/// A font's glyphs and widths. With these, text is measured by adding and drawn without being shaped, which is
-/// what keeps long lines fast.
+/// A font's glyphs and widths. With these, text is measured by adding and drawn without being shaped, which
+/// is what keeps long lines fast.
 ///
 /// The 256 bytes of Windows-1252 are looked up at once; any other character when it is first asked for, in
 /// the font itself or else in the one that the desktop puts in for it.

@@ -74,6 +74,5 @@ void TSuperEdit::ShowSearchFailure()
 {
     QApplication::beep();
     const std::string wording = SharedSettings().findHitCount > 0 ? "No more occurrences of" : "Cannot find";
-    ShowBox({wording + " \"" + ToQString(FFindData.findText).toStdString() + '"', "Find",
-             TBoxIcon::Warning});
+    ShowBox({wording + " \"" + ToQString(FFindData.findText).toStdString() + '"', "Find", TBoxIcon::Warning});
 }

@@ -90,8 +90,7 @@ TAsk TSuperEdit::Asking(const std::string& caption, TBoxIcon icon)
 {
     return [this, caption, icon](const std::string& question) {
         ScrollToCaret();
-        switch (
-            ShowBox({FromDocument(question), caption, icon, TBoxButtons::YesNoCancel})) {
+        switch (ShowBox({FromDocument(question), caption, icon, TBoxButtons::YesNoCancel})) {
         case TBoxAnswer::Yes: return TReply::Yes;
         case TBoxAnswer::No: return TReply::No;
         default: return TReply::Cancel;

@@ -196,7 +196,9 @@ bool DeclaresUtf8(std::string_view start)
 {
     constexpr size_t examined = 1024;
     const std::string text = LowerCase(start.substr(0, examined));
-    const auto skipBlanks = [&text](size_t at) { return std::min(text.find_first_not_of(" \t\r\n", at), text.size()); };
+    const auto skipBlanks = [&text](size_t at) {
+        return std::min(text.find_first_not_of(" \t\r\n", at), text.size());
+    };
     for (size_t at = text.find("charset"); at != std::string::npos; at = text.find("charset", at + 1)) {
         size_t value = skipBlanks(at + 7);
         if (value == text.size() || text[value] != '=')

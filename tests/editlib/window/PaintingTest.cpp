@@ -144,5 +144,6 @@ TEST(EditWindowPainting, AUtf8CharacterIsOneGlyph)
     };
     const QImage windows = shown("<i>caf\xE9 \x80 \xBD</i>\n");
     EXPECT_EQ(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i>\n"), windows);
-    EXPECT_NE(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i> \xE9\n"), windows) << "a file that is not UTF-8 shows its bytes one by one";
+    EXPECT_NE(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i> \xE9\n"), windows)
+        << "a file that is not UTF-8 shows its bytes one by one";
 }
