@@ -22,7 +22,7 @@ TPageWizDlg::TPageWizDlg(QWidget* owner) : TDialog(owner, "PageWizDlg", "HTML Pa
 
     TurnPage(0);
     SetClientSize(444, 310);
-    setFixedSize(size());
+    FixBorder();
 }
 
 QLayout* TPageWizDlg::Foot()

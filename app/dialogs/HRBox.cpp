@@ -14,6 +14,7 @@ THRBox::THRBox(QWidget* owner) : TDialog(owner, "HRBox", "Horizontal Rule")
         Buttons({.ok = "BitBtn1", .cancel = "BitBtn2", .help = "BitBtn3", .helpTopic = "hr"}),
     }));
     SetClientSize(259, 176);
+    FixBorder();
     AlignCombo->setCurrentIndex(0);
 }
 

@@ -18,6 +18,7 @@ TPBox::TPBox(QWidget* owner, const std::string& caption, std::string tagName)
         Buttons({.ok = "OkButton", .cancel = "BitBtn2", .help = "BitBtn1", .helpTopic = "paragraph"}),
     }));
     SetClientSize(258, 168);
+    FixBorder();
     AlignCombo->setCurrentIndex(0);
 }
 

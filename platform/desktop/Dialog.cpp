@@ -51,3 +51,10 @@ void TDialog::SetClientSize(int width, int height)
         size.setHeight(std::max(height, heightForWidth(size.width())));
     resize(size);
 }
+
+void TDialog::FixBorder()
+{
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    setFixedSize(size());
+}

@@ -39,4 +39,8 @@ protected:
 
     /// Opens the dialog no smaller than this, and larger when its contents need it. Call after setLayout.
     void SetClientSize(int width, int height);
+
+    /// Keeps the size that the dialog opens with: a fixed border, which can be neither resized nor maximised.
+    /// Call after SetClientSize, if any.
+    void FixBorder();
 };

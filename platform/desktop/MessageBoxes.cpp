@@ -5,14 +5,15 @@
 #include "platform/desktop/Strings.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 
 namespace {
 
-/// Qt lets Esc and the title bar's close button answer No where there is no Cancel. A Yes/No question is
-/// answered Yes or No, and by nothing else.
+/// Qt's message box, but that a Yes/No question must be answered and that the caption is never cut.
 class TBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -32,8 +33,40 @@ protected:
             QMessageBox::closeEvent(event);
     }
 
+    // Qt sizes the box anew on each of these.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        MakeRoomForCaption();
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool used = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            MakeRoomForCaption();
+        return used;
+    }
+
 private:
+    /// Qt lets Esc and the title bar's close button answer No where there is no Cancel, and at some questions
+    /// No is the bold answer.
     bool MustBeAnswered() const { return standardButtons() == (QMessageBox::Yes | QMessageBox::No); }
+
+    /// Qt makes room for the caption in a font of its own and for two buttons beside it. A window manager
+    /// that shows it in a larger bold face beside an icon and three buttons would cut it to "...".
+    void MakeRoomForCaption()
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const QString shown =
+            windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : windowTitle();
+        const int least = metrics.horizontalAdvance(shown) * 5 / 4 + 8 * metrics.height();
+        if (isVisible() && width() < least)
+            setFixedSize(least,
+                         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(least) : height());
+    }
 };
 
 QMessageBox::Icon QtIcon(TBoxIcon icon)

@@ -1,5 +1,5 @@
-// Message boxes and the one-line prompt. Their texts are never taken for rich text. All of them wait as
-// ShowModal does.
+// Message boxes and the one-line prompt. Their texts are never taken for rich text, and a box is wide enough
+// for its caption. All of them wait as ShowModal does.
 #pragma once
 
 #include <optional>

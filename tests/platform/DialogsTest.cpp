@@ -47,6 +47,23 @@ TEST(MessageBoxes, EscAndClosingCancelButAYesNoQuestionMustBeAnswered)
     }
 }
 
+TEST(MessageBoxes, AreWideEnoughForTheirCaptionBesideTheTitleBarsButtons)
+{
+    for (const char* caption : {"", "Information", "Auto Paragraph Format"}) {
+        SCOPED_TRACE(caption);
+        TScriptedUser user;
+        user.Will([](QDialog& box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            const QString shown = box.windowTitle().isEmpty() ? qApp->applicationName() : box.windowTitle();
+            EXPECT_GE(box.width(), metrics.horizontalAdvance(shown) + 6 * metrics.height());
+            dynamic_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
+        });
+        ShowMessageBox(nullptr, {.text = "Go?", .caption = caption, .buttons = TBoxButtons::YesNo});
+    }
+}
+
 TEST(Modal, AnErrorEndsACommandWithABox)
 {
     TScriptedUser user;

@@ -7,6 +7,7 @@ TEST(HRBox, WorksFromTheKeyboardAlone)
     user.Will([](QDialog& dialog) { TypeKeys(dialog, "\t\t3\t50%\t \r"); });
     THRBox dialog(nullptr);
     EXPECT_EQ(RuleTag(dialog.Options()), R"(<HR ALIGN="center">)");
+    EXPECT_TRUE(dialog.minimumSize() == dialog.maximumSize()) << "a fixed border";
     ASSERT_TRUE(dialog.ShowModal());
     EXPECT_EQ(RuleTag(dialog.Options()), R"(<HR ALIGN="center" SIZE=3 WIDTH=50% NOSHADE>)");
 }

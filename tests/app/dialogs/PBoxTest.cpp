@@ -7,6 +7,7 @@ TEST(PBox, WorksFromTheKeyboardAlone)
     EXPECT_EQ(dialog.OpeningTag(), R"(<DIV ALIGN="center">)");
     EXPECT_TRUE(dialog.WantsEndTag());
     EXPECT_EQ(Child<QCheckBox>(dialog, "EndCheck").text(), "</DIV>");
+    EXPECT_TRUE(dialog.minimumSize() == dialog.maximumSize()) << "a fixed border";
 
     TScriptedUser user;
     user.Will([](QDialog& shown) { TypeKeys(shown, "\b\b\b\b\b\b\tall\tchapter\t \t \r"); });
