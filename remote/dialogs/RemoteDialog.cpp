@@ -56,6 +56,9 @@ void TRemoteDialog::Arrange(QLayout* fileFields)
     StatusLabel->setSizePolicy(policy);
     StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetWidthInCharacters(DirListBox, 80);
+
+    // A fixed border: the user can neither size nor maximise the dialog, but a long reply makes it taller.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TRemoteDialog::ConnectHandlers()

@@ -40,3 +40,18 @@ TEST(FTPPutDlg, KeepsTheCaseOfAChosenPath)
     EXPECT_EQ(Field(dialog, "LocalFileEdit"), absolute(TPath("Index.HTM")));
     EXPECT_EQ(Field(dialog, "RemoteFileEdit"), "index.html");
 }
+
+TEST(RemoteDialogs, HaveAFixedBorderThatALongReplyMakesTaller)
+{
+    TScriptedUser user;
+    user.Will([](QDialog& dialog) {
+        const QSize before = dialog.size();
+        EXPECT_TRUE(dialog.minimumSize() == before && dialog.maximumSize() == before);
+        Child<QLabel>(dialog, "StatusLabel").setText(QString("A reply that goes on and on. ").repeated(20));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.height() > before.height(); }));
+        EXPECT_EQ(dialog.width(), before.width());
+        EXPECT_TRUE(dialog.minimumSize() == dialog.maximumSize());
+        dialog.reject();
+    });
+    TOpenRemoteDlg(nullptr, {}).ShowModal();
+}
