@@ -37,6 +37,8 @@ void TMDIChild::CreateEditWindow(const LOGFONT& font)
 void TMDIChild::OpenFile(const TPath& path)
 {
     FPath = path.empty() ? path : absolute(path);
+    // Taken before reading, so that a change made while the file is read counts as one.
+    FFileStamp = FileStamp(FPath);
     SendText(EDITDLL_OpenFile, FPath);
     // Word wrap may have broken lines while reading. The user must see that before a save writes the breaks.
     if (IsModified())

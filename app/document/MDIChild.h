@@ -99,6 +99,10 @@ private:
 
     // MDIChildSaving.cpp
     bool SaveUnderName(const TPath& path);
+    /// True when `path` is the document's file and someone has written to it, or put another file in its
+    /// place, since this window last read or wrote it.
+    bool HasChangedElsewhere(const TPath& path) const;
+    bool MayOverwriteChanges(const TPath& path);
 
     // MDIChildKeys.cpp
     bool HandleTabKey(const QEvent& event);
@@ -109,5 +113,7 @@ private:
     HWND FEditWnd = nullptr;
     std::string FCaption;
     TPath FPath;
+    /// The document's file when this window last read or wrote it; nothing when there was none.
+    std::optional<TFileStamp> FFileStamp;
     bool FSawTabPress = false;
 };

@@ -16,8 +16,11 @@ constexpr std::string_view SaveFilter = "HTML files (*.htm)|*.htm|HTML 3 files (
 
 bool TMDIChild::Save()
 {
+    if (HasChangedElsewhere(FPath) && !MayOverwriteChanges(FPath))
+        return false;
     if (!Send(EDITDLL_FILESAVE))
         return SaveAs();
+    FFileStamp = FileStamp(FPath);
     UpdateStatus();
     return true;
 }
@@ -27,7 +30,7 @@ bool TMDIChild::SaveAs()
     const std::optional<TPath> path = ChooseFileToSave(
         this,
         {.filter = SaveFilter, .fileName = FPath.filename(), .defaultExtension = "HTM", .helpContext = 7});
-    if (!path || !MayOverwrite(this, *path))
+    if (!path || !(HasChangedElsewhere(*path) ? MayOverwriteChanges(*path) : MayOverwrite(this, *path)))
         return false;
 
     if (!SaveUnderName(*path)) {
@@ -36,6 +39,7 @@ bool TMDIChild::SaveAs()
         return false;
     }
     FPath = *path;
+    FFileStamp = FileStamp(FPath);
     SetCaption(path->string());
     UpdateStatus();
     return true;
@@ -66,4 +70,20 @@ bool TMDIChild::SaveUnderName(const TPath& path)
 {
     SendText(EDITDLL_SetFileName, path);
     return Send(EDITDLL_FILESAVE) != 0;
+}
+
+bool TMDIChild::HasChangedElsewhere(const TPath& path) const
+{
+    // A file that has gone holds nothing that a save could destroy.
+    const std::optional<TFileStamp> now = FileStamp(path);
+    return now && now != FFileStamp && IsSameFile(path, FPath);
+}
+
+bool TMDIChild::MayOverwriteChanges(const TPath& path)
+{
+    return ShowMessageBox(this, {.text = path.string() + " has changed since it was opened.  Overwrite it?",
+                                 .caption = "Warning",
+                                 .icon = TBoxIcon::Warning,
+                                 .buttons = TBoxButtons::YesNo,
+                                 .defaultsToNo = true}) == TBoxAnswer::Yes;
 }

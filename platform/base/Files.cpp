@@ -70,6 +70,18 @@ bool IsSameFile(const TPath& a, const TPath& b)
     return equivalent(a, b, ignored);
 }
 
+std::optional<TFileStamp> FileStamp(const TPath& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return TFileStamp{.device = status.st_dev,
+                      .inode = status.st_ino,
+                      .size = status.st_size,
+                      .modifiedSeconds = status.st_mtim.tv_sec,
+                      .modifiedNanoseconds = status.st_mtim.tv_nsec};
+}
+
 std::string LowerCaseFileName(const TPath& path)
 {
     return LowerCase(path.filename().string());

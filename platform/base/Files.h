@@ -1,6 +1,7 @@
 // Paths, and reading files. Writing is in FileWriter.h.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -64,6 +65,20 @@ bool FileExists(const TPath& path);
 
 /// True when both exist and are one file, under whatever names or links.
 bool IsSameFile(const TPath& a, const TPath& b);
+
+/// A file as it is at one moment. Writing to it, or putting another file in its place, gives another stamp.
+struct TFileStamp {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::intmax_t size = 0;
+    std::intmax_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+
+    bool operator==(const TFileStamp&) const = default;
+};
+
+/// Nothing when there is no such file.
+std::optional<TFileStamp> FileStamp(const TPath& path);
 
 /// A file's name as it is written into a tag or sent to a server: without its folder, in lower case.
 std::string LowerCaseFileName(const TPath& path);

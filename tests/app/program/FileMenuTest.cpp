@@ -96,6 +96,49 @@ TEST(FileMenu, ASaveAsThatFailsOrIsDeclinedKeepsTheOldName)
     EXPECT_FALSE(FileExists("full.htm"));
 }
 
+TEST(FileMenu, ASaveAsksBeforeItWritesOverChangesMadeElsewhere)
+{
+    const std::string question =
+        "Warning: " + Full("page.htm") + " has changed since it was opened.  Overwrite it?";
+    TProgram program;
+    TMDIChild& first = program.Open("page.htm", "old\n");
+    program.form.OpenInNewWindow("page.htm");
+    TMDIChild& second = *program.form.ActiveDocument();
+
+    // The same file in two windows: the later save asks, and No leaves the file and the document alone.
+    first.InsertText("1 ");
+    EXPECT_TRUE(first.Save());
+    second.InsertText("2 ");
+    program.user.WillAnswer(QMessageBox::No);
+    EXPECT_FALSE(second.Save());
+    EXPECT_EQ(ReadWholeFile("page.htm"), "1 old\n");
+    EXPECT_TRUE(second.IsModified());
+    program.user.WillAnswer(QMessageBox::Yes);
+    EXPECT_TRUE(second.Save());
+    EXPECT_EQ(ReadWholeFile("page.htm"), "2 old\n");
+    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(question, question));
+
+    // Another program's change; a Save As over the document's own file asks the same.
+    WriteWholeFile("page.htm", "theirs\n");
+    second.InsertText("3 ");
+    program.user.WillChooseFile("page.htm").WillAnswer(QMessageBox::No);
+    program.Run("FileSaveAsItem");
+    EXPECT_EQ(ReadWholeFile("page.htm"), "theirs\n");
+    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(question));
+
+    // The test copy is written whatever has become of it, and writing it is no change to the file itself.
+    program.user.WillAnswer(QMessageBox::Yes);
+    EXPECT_TRUE(second.Save());
+    for (int run = 0; run < 2; ++run) {
+        second.InsertText("4 ");
+        program.Run("TestHTMLDocument1");
+        WriteWholeFile("$$TEMP$$.htm", "the browser's");
+    }
+    EXPECT_TRUE(second.Save());
+    EXPECT_THAT(program.user.TakeMessages(),
+                ElementsAre(question, HasSubstr("Test program not configured"), HasSubstr("not configured")));
+}
+
 TEST(FileMenu, ClosingAsksAboutEachModifiedDocument)
 {
     TProgram program;
