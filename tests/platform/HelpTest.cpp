@@ -125,6 +125,17 @@ TEST(HelpTopics, AllLinksResolveAndTheContentsListsEveryTopic)
     EXPECT_EQ(linksOf(file.Topics()[THelpFile::Contents]), fileNames);
 }
 
+TEST(HelpTopics, DescribeTheCommandsThatNoTagExplains)
+{
+    const THelpFile file(BuiltHelpFile);
+    QString help;
+    for (const THelpTopic& topic : file.Topics())
+        help += topic.markdown.simplified() + " ";
+    for (const char* command : {"Standard Document Outline", "Insert Current Time", "Soft Hyphen",
+                                "Word Break", "Arrange Icons", "Minimize All"})
+        EXPECT_TRUE(help.contains(command)) << command;
+}
+
 TEST(HelpTopics, EachHasItsOwnTitleAndNoTagOutsideBackticks)
 {
     const THelpFile file(BuiltHelpFile);

@@ -20,6 +20,8 @@ TEST(Regexp, MatchesByTheDialect)
         {"[-a]+", "x{-a}"},
         {"[^a-c", "abc{d}"},
         {"[i]", "{\xE9}"},
+        {"^[A-Z ]+$", "{A\xC1\xDA\xA0}"},
+        {"^[A-Z ]+$", "\xC0"},
         {"item", "ITEM"},
         {"$", "ab{}"},
         {"^$", "{}"},
