@@ -60,6 +60,8 @@ struct HEP {
     bool fHead = false;
     bool fTitle = false;
     bool fRTF = false;
+
+    bool operator==(const HEP&) const = default;
 };
 
 /// Lists and tables are not in here: word processors start them in one group and go on in the next.

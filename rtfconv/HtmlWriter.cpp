@@ -8,11 +8,21 @@ struct TCharTag {
     std::string_view close;
 };
 
+/// In the order in which tags that are wanted together open.
 constexpr TCharTag CharTags[] = {
     {&CHP::fBold, "<B>", "</B>"},
     {&CHP::fItalic, "<I>", "</I>"},
     {&CHP::fUnderline, "<EM>", "</EM>"},
 };
+
+std::string_view ClosingTagOf(bool CHP::*flag)
+{
+    for (const TCharTag& tag : CharTags) {
+        if (tag.flag == flag)
+            return tag.close;
+    }
+    return {};
+}
 
 struct TAlignmentTags {
     std::string_view open;
@@ -51,35 +61,79 @@ void AppendCharacter(std::string& html, int ch)
 void THtmlWriter::ecPrintChar(int ch)
 {
     LeaveTableAfterLastRow();
-    if (FWrittenChp != FWanted.chp)
-        SetCharTags(FWanted.chp);
+    if (!InListOrTable())
+        OpenAlignment();
+    if (FWrittenChp != FWanted.chp) {
+        CloseCharTags(FWanted.chp);
+        OpenCharTags(FWanted.chp);
+    }
     AppendCharacter(TextTarget(), ch);
+}
+
+bool THtmlWriter::OpenFramePart(IPROP iprop)
+{
+    switch (iprop) {
+    case ipropRTF:
+        if (FFrame == frameNone) {
+            CloseAll(FWanted.pap.just);
+            fpOut.Pending() += "\n<HTML>\n";
+            FFrame = frameHtml;
+        }
+        return true;
+    // These open at their first content. Before the body nothing is open.
+    case ipropHead: return FWanted.hep.fHead || (FFrame == frameHtml && !InListOrTable());
+    case ipropTitle:
+        if (FWanted.hep.fTitle)
+            return true;
+        if (!FWanted.hep.fHead)
+            return false;
+        CloseAll(FWanted.pap.just);
+        return true;
+    default: return false;
+    }
+}
+
+void THtmlWriter::ecxEndGroupHep(const HEP& ended, const HEP& outer)
+{
+    std::string& html = fpOut.Pending();
+    if (ended.fTitle && !outer.fTitle && FFrame == frameTitle) {
+        html += "</TITLE>";
+        FFrame = frameHead;
+    }
+    if (ended.fHead && !outer.fHead && FFrame == frameHead) {
+        html += "\n</HEAD>\n<BODY>\n";
+        FFrame = frameBody;
+    }
+    if (ended.fRTF && !outer.fRTF && FFrame != frameNone) {
+        if (FFrame == frameHtml)
+            html += "<BODY>\n";
+        html += "</BODY>\n</HTML>";
+        FFrame = frameNone;
+    }
 }
 
 void THtmlWriter::CharStyleChanged()
 {
-    // In a list or table the tags wait for a character, or they alone would make up an item or a cell.
-    if (!InListOrTable())
-        SetCharTags(FWanted.chp);
+    CloseCharTags(FWanted.chp);
 }
 
 void THtmlWriter::AlignmentChanged()
 {
-    if (!FTableOpen)
-        SetAlignment(FWanted.pap.just);
+    // A cell carries its alignment, and an item gets its own when it is written.
+    if (!InListOrTable() && FWrittenJust != FWanted.pap.just)
+        CloseAlignment();
 }
 
 void THtmlWriter::ecxResetParStyle()
 {
     WriteLeftoverItem();
-    AlignmentChanged();
     CloseList();
 }
 
 void THtmlWriter::EndParagraph()
 {
     if (PnStyle != pnNormal)
-        WriteParBuffer("<LI>", "\n");
+        WriteItem();
     else if (!LeaveTableAfterLastRow())
         TextTarget() += "<P>\n";
 }
@@ -90,32 +144,38 @@ void THtmlWriter::StartList()
         return;
     LeaveTableAfterLastRow();
     CloseList();
-    SetCharTags({});
+    CloseCharTags({});
     PnStyle = pnUnkList;
 }
 
 void THtmlWriter::SetListStyle(PNSTYLE style)
 {
-    if (PnStyle != pnUnkList)
-        return;
-    PnStyle = style;
-    ecPrintStr(style == pnBullet ? "<UL>" : "<OL>");
+    if (PnStyle == pnUnkList)
+        PnStyle = style;
+}
+
+void THtmlWriter::SetListNumbered()
+{
+    if (PnStyle == pnUnkList)
+        FNumbered = true;
 }
 
 void THtmlWriter::OpenRow()
 {
     if (!FTableOpen) {
         CloseAll(justL);
-        ecPrintStr("<TABLE BORDER>\n");
         FTableOpen = true;
     }
-    if (!std::exchange(FRowOpen, true))
-        ecPrintStr("<TR>");
+    FRowOpen = true;
 }
 
 void THtmlWriter::EndCell(JUST just)
 {
     OpenRow();
+    if (!std::exchange(FTableWritten, true))
+        Out() += "<TABLE BORDER>\n";
+    if (!std::exchange(FRowWritten, true))
+        Out() += "<TR>";
     WriteParBuffer(TagsOf(just).cell, "</TD>");
 }
 
@@ -125,18 +185,9 @@ void THtmlWriter::CloseRow(JUST lastCell)
         return;
     if (!ParBuffer.empty())
         EndCell(lastCell);
-    ecPrintStr("</TR> \n");
+    if (std::exchange(FRowWritten, false))
+        Out() += "</TR> \n";
     FRowOpen = false;
-}
-
-void THtmlWriter::ecxEndGroupHep(const HEP& ended, const HEP& outer)
-{
-    if (ended.fTitle && !outer.fTitle)
-        ecPrintStr("</TITLE>");
-    if (ended.fHead && !outer.fHead)
-        ecPrintStr("\n</HEAD>\n<BODY>\n");
-    if (ended.fRTF && !outer.fRTF)
-        ecPrintStr("</BODY>\n</HTML>");
 }
 
 void THtmlWriter::CloseAll(JUST lastCell)
@@ -144,69 +195,128 @@ void THtmlWriter::CloseAll(JUST lastCell)
     CloseRow(lastCell);
     CloseTable();
     CloseList();
-    SetCharTags({});
-    SetAlignment(justL);
+    CloseCharTags({});
+    CloseAlignment();
 }
 
-void THtmlWriter::SetCharTags(const CHP& chp)
+void THtmlWriter::OpenFrame()
+{
+    std::string& html = fpOut.Pending();
+    if (FFrame == frameHtml) {
+        html += FWanted.hep.fHead ? "<HEAD>\n" : "<BODY>\n";
+        FFrame = FWanted.hep.fHead ? frameHead : frameBody;
+    }
+    if (FFrame == frameHead && FWanted.hep.fTitle) {
+        html += "<TITLE>";
+        FFrame = frameTitle;
+    }
+}
+
+/// Closes the tags that are not wanted, and with each those opened after it.
+void THtmlWriter::CloseCharTags(const CHP& wanted)
+{
+    size_t kept = 0;
+    while (kept < FOpenTagCount && wanted.*FOpenTags[kept])
+        ++kept;
+    if (kept == FOpenTagCount)
+        return;
+    std::string& html = TextTarget();
+    while (FOpenTagCount > kept) {
+        bool CHP::*flag = FOpenTags[--FOpenTagCount];
+        html += ClosingTagOf(flag);
+        FWrittenChp.*flag = false;
+    }
+}
+
+void THtmlWriter::OpenCharTags(const CHP& wanted)
 {
     std::string& html = TextTarget();
     for (const TCharTag& tag : CharTags) {
-        if (FWrittenChp.*tag.flag && !(chp.*tag.flag))
-            html += tag.close;
-    }
-    for (const TCharTag& tag : CharTags) {
-        if (chp.*tag.flag && !(FWrittenChp.*tag.flag))
+        if (wanted.*tag.flag && !(FWrittenChp.*tag.flag)) {
             html += tag.open;
+            FOpenTags[FOpenTagCount++] = tag.flag;
+            FWrittenChp.*tag.flag = true;
+        }
     }
-    FWrittenChp = chp;
 }
 
-void THtmlWriter::SetAlignment(JUST just)
+/// Outside lists and tables the character tags stand inside the alignment.
+void THtmlWriter::OpenAlignment()
 {
+    const JUST just = FWanted.pap.just;
     if (just == FWrittenJust)
         return;
-    ecPrintStr(TagsOf(FWrittenJust).close);
-    ecPrintStr(TagsOf(just).open);
+    CloseAlignment();
+    if (!InListOrTable())
+        CloseCharTags({});
+    Out() += TagsOf(just).open;
     FWrittenJust = just;
+}
+
+void THtmlWriter::CloseAlignment()
+{
+    if (FWrittenJust == justL)
+        return;
+    if (!InListOrTable())
+        CloseCharTags({});
+    Out() += TagsOf(FWrittenJust).close;
+    FWrittenJust = justL;
+}
+
+void THtmlWriter::WriteItem()
+{
+    if (!FListWritten) {
+        if (PnStyle == pnUnkList)
+            PnStyle = FNumbered ? pnNumber : pnBullet;
+        // The alignment of the text before the list; those of the items stand inside it.
+        CloseAlignment();
+        Out() += PnStyle == pnBullet ? "<UL>" : "<OL>";
+        FListWritten = true;
+    }
+    OpenAlignment();
+    WriteParBuffer("<LI>", "\n");
 }
 
 void THtmlWriter::WriteParBuffer(std::string_view before, std::string_view after)
 {
-    SetCharTags({});
-    fpOut.Pending().append(before).append(ParBuffer).append(after);
+    CloseCharTags({});
+    Out() += before;
+    fpOut.Pending() += ParBuffer;
     ParBuffer.clear();
+    fpOut.Pending() += after;
 }
 
 void THtmlWriter::WriteLeftoverItem()
 {
     if (PnStyle != pnNormal && !ParBuffer.empty())
-        EndParagraph();
+        WriteItem();
 }
 
 void THtmlWriter::CloseList()
 {
     WriteLeftoverItem();
-    if (PnStyle == pnBullet)
-        ecPrintStr("</UL>");
-    else if (PnStyle == pnNumber)
-        ecPrintStr("</OL>");
+    if (std::exchange(FListWritten, false)) {
+        CloseAlignment();
+        Out() += PnStyle == pnBullet ? "</UL>" : "</OL>";
+    }
     PnStyle = pnNormal;
+    FNumbered = false;
 }
 
 void THtmlWriter::CloseTable()
 {
-    if (std::exchange(FTableOpen, false))
-        ecPrintStr("</TABLE>\n");
+    FTableOpen = false;
+    if (std::exchange(FTableWritten, false))
+        Out() += "</TABLE>\n";
 }
 
 /// RTF has no word for the end of a table: it shows when something other than a row follows a row.
-/// True when that is now.
+/// True when that is now and the table had been written, whose end then also ends the paragraph.
 bool THtmlWriter::LeaveTableAfterLastRow()
 {
     if (!FTableOpen || FRowOpen)
         return false;
+    const bool written = FTableWritten;
     CloseTable();
-    AlignmentChanged();
-    return true;
+    return written;
 }

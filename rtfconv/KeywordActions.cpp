@@ -21,9 +21,17 @@ TRtfResult TRtfReader::ecTranslateKeyword(std::string_view szKeyword, std::optio
     case kwdDest: ecChangeDest(static_cast<IDEST>(sym->idx)); return Converted;
     case kwdProp: {
         const int val = sym->fPassDflt ? sym->dflt : param.value_or(sym->dflt);
-        if (val > 0 && !sym->szStr.empty())
-            FHtml.ecPrintStr(sym->szStr);
-        return ecApplyPropChange(static_cast<IPROP>(sym->idx), val);
+        const auto iprop = static_cast<IPROP>(sym->idx);
+        if (rgprop[iprop].prop == propHep) {
+            // The frame of the page opens and closes with groups only, and only where it can stand.
+            if (val <= 0)
+                return Converted;
+            if (!FHtml.OpenFramePart(iprop)) {
+                ecChangeDest(idestSkip);
+                return Converted;
+            }
+        }
+        return ecApplyPropChange(iprop, val);
     }
     case kwdSpec: return ecParseSpecialKeyword(static_cast<IPFN>(sym->idx));
     case kwdNone: return Converted;
@@ -49,8 +57,10 @@ TRtfResult TRtfReader::ecParseSpecialProperty(IPROP iprop)
 {
     switch (iprop) {
     case ipropPard:
-        FGroup.pap = {};
+        // An item that is left over keeps the alignment of its paragraph.
         FHtml.ecxResetParStyle();
+        FGroup.pap = {};
+        FHtml.AlignmentChanged();
         return Converted;
     case ipropPlain:
         FGroup.chp = {};
@@ -75,6 +85,7 @@ TRtfResult TRtfReader::ecParseSpecialKeyword(IPFN ipfn)
     case ipfnPn: FHtml.StartList(); break;
     case ipfnPnLvlBlt: FHtml.SetListStyle(pnBullet); break;
     case ipfnPnLvlBody: FHtml.SetListStyle(pnNumber); break;
+    case ipfnPnNumbered: FHtml.SetListNumbered(); break;
     case ipfnTRowd:
     case ipfnInTbl: FHtml.OpenRow(); break;
     case ipfnCell: FHtml.EndCell(FGroup.pap.just); break;
@@ -95,7 +106,8 @@ void TRtfReader::ecEndGroupAction(const SAVE& ended)
 {
     if (FGroup.rds != rdsNorm)
         return;
-    if (ended.hep.fRTF && !FGroup.hep.fRTF) {
+    // Nothing of the body stays open across the end of a part of the frame. A group only adds parts.
+    if (ended.hep != FGroup.hep) {
         FHtml.CloseAll(ended.pap.just);
     } else {
         FHtml.CharStyleChanged();

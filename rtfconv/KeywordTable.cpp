@@ -8,9 +8,9 @@ constexpr bool Always = true;
 
 constexpr SYM rgsymRtf[] = {
     // The frame of the page
-    {"rtf", kwdProp, ipropRTF, 1, false, "\n<HTML>\n"},
-    {"info", kwdProp, ipropHead, 1, false, "<HEAD>\n"},
-    {"title", kwdProp, ipropTitle, 1, false, "<TITLE>"},
+    {"rtf", kwdProp, ipropRTF, 1},
+    {"info", kwdProp, ipropHead, 1},
+    {"title", kwdProp, ipropTitle, 1},
 
     // Character formatting
     {"b", kwdProp, ipropBold, 1},
@@ -31,6 +31,14 @@ constexpr SYM rgsymRtf[] = {
     {"pn", kwdSpec, ipfnPn},
     {"pnlvlblt", kwdSpec, ipfnPnLvlBlt},
     {"pnlvlbody", kwdSpec, ipfnPnLvlBody},
+    {"pndec", kwdSpec, ipfnPnNumbered},
+    {"pnucrm", kwdSpec, ipfnPnNumbered},
+    {"pnlcrm", kwdSpec, ipfnPnNumbered},
+    {"pnucltr", kwdSpec, ipfnPnNumbered},
+    {"pnlcltr", kwdSpec, ipfnPnNumbered},
+    {"pncard", kwdSpec, ipfnPnNumbered},
+    {"pnord", kwdSpec, ipfnPnNumbered},
+    {"pnordt", kwdSpec, ipfnPnNumbered},
     {"trowd", kwdSpec, ipfnTRowd},
     {"intbl", kwdSpec, ipfnInTbl},
     {"cell", kwdSpec, ipfnCell},

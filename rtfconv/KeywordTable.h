@@ -21,7 +21,8 @@ enum IPFN {
     ipfnCell,
     ipfnQc,
     ipfnQr,
-    ipfnRow
+    ipfnRow,
+    ipfnPnNumbered
 };
 
 struct SYM {
@@ -30,7 +31,6 @@ struct SYM {
     int idx = 0;            ///< by `kwd`: a character code, an IDEST, an IPROP or an IPFN
     int dflt = 0;           ///< stands in for a missing parameter
     bool fPassDflt = false; ///< `dflt` also replaces a parameter that is there
-    std::string_view szStr; ///< HTML that is written when the property is switched on
 };
 
 /// Letter case counts. Null for an unknown word.

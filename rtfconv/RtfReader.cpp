@@ -38,8 +38,10 @@ TRtfResult TRtfReader::ecRtfParse()
     }
     if (!psave.empty())
         return UnclosedGroup;
-    // Text outside any \rtf group is converted too, and may still be waiting in an item or a cell.
+    // Text outside any \rtf group is converted too, and may still be waiting in an item or a cell. The end
+    // of the input ends the outermost group, which may hold a frame.
     FHtml.CloseAll(FGroup.pap.just);
+    FHtml.ecxEndGroupHep(FGroup.hep, {});
     return Converted;
 }
 

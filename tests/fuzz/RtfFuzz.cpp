@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     WriteWholeFile(input, {reinterpret_cast<const char*>(data), size});
     const int answer = RTFCONVERT(input.c_str(), output.c_str());
-    const bool sound = answer == 0 ? TagsAreBalanced(ReadWholeFile(output)) : answer >= 1 && answer <= 9;
+    const bool sound = answer == 0 ? TagFault(ReadWholeFile(output)).empty() : answer >= 1 && answer <= 9;
 
     std::filesystem::remove_all(folder);
     if (!sound)

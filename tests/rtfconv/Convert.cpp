@@ -27,6 +27,6 @@ void ExpectBodies(std::initializer_list<TBodyCase> cases)
         SCOPED_TRACE(row.rtf.substr(0, 200));
         const TConversion conversion = Convert("{\\rtf1 " + row.rtf + "}");
         EXPECT_EQ(conversion.result, TRtfResult::Converted);
-        EXPECT_EQ(conversion.html, "\n<HTML>\n" + row.html + "</BODY>\n</HTML>");
+        EXPECT_EQ(conversion.html, "\n<HTML>\n<BODY>\n" + row.html + "</BODY>\n</HTML>");
     }
 }

@@ -27,9 +27,44 @@ TEST(RtfHtml, CharacterTags)
     ExpectBodies({
         {R"({\b bold}a{\b b\b0 c}d)", "<B>bold</B>a<B>b</B>cd"},
         {R"(\b\b a\b256 b\b-1 c)", "<B>ab</B>c"},
-        {R"(\ul\i\b a\plain b)", "<EM><I><B>a</B></I></EM>b"},
+        {R"(\ul\i\b a\plain b)", "<B><I><EM>a</EM></I></B>b"},
         {R"(\u a\ulnone b\ul c\ul0 d)", "<EM>a</EM>b<EM>c</EM>d"},
-        {R"(\b\ul a{\plain\i b}c)", "<B><EM>a</B></EM><I>b</I><B><EM>c</B></EM>"},
+        {R"(\b\ul a{\plain\i b}c)", "<B><EM>a</EM></B><I>b</I><B><EM>c</EM></B>"},
+        {R"(\b a \i b \b0 c\i0 d)", "<B>a <I>b </I></B><I>c</I>d"},
+        {R"(\b a\i b\b0\i0 c\i\i0\b\plain d)", "<B>a<I>b</I></B>cd"},
+        {R"(\b a\qc b\pard c)", "<B>a</B><CENTER><B>b</B></CENTER><B>c</B>"},
+    });
+}
+
+TEST(RtfHtml, TheFrameOfThePage)
+{
+    const struct {
+        std::string_view rtf;
+        std::string_view html;
+    } cases[] = {
+        {R"({\rtf1 a})", "\n<HTML>\n<BODY>\na</BODY>\n</HTML>"},
+        {R"({\rtf1})", "\n<HTML>\n<BODY>\n</BODY>\n</HTML>"},
+        {R"({\rtf1{\info{\title T}}a})",
+         "\n<HTML>\n<HEAD>\n<TITLE>T</TITLE>\n</HEAD>\n<BODY>\na</BODY>\n</HTML>"},
+        {R"({\rtf1{\info{\title}{\author A}}a})", "\n<HTML>\n<BODY>\na</BODY>\n</HTML>"},
+        {R"({\rtf1 a{\info{\title T}}{\title U}b})", "\n<HTML>\n<BODY>\nab</BODY>\n</HTML>"},
+        {R"({\rtf1\rtf1 a{\rtf1 b\rtf0 c}\info0 d})", "\n<HTML>\n<BODY>\nabcd</BODY>\n</HTML>"},
+        {R"(\b a{\rtf1 b}{\info{\title T}}c\rtf1 d)",
+         "<B>a</B>\n<HTML>\n<BODY>\n<B>b</B></BODY>\n</HTML><B>c</B>\n<HTML>\n<BODY>\n<B>d</B></BODY>\n</"
+         "HTML>"},
+    };
+    for (const auto& row : cases) {
+        const TConversion conversion = Convert(row.rtf);
+        EXPECT_EQ(conversion.result, TRtfResult::Converted) << row.rtf;
+        EXPECT_EQ(conversion.html, row.html) << row.rtf;
+    }
+}
+
+TEST(RtfHtml, NoPairOfTagsIsEmpty)
+{
+    ExpectBodies({
+        {R"(\b\i\i0\pn\pnlvlblt a\pard)", "<UL><LI><B>a</B>\n</UL>"},
+        {R"(\qc\pard\qr{\qc}\pard\pn\pnlvlbody\pard\trowd\row\b{\b0}a)", "<B>a</B>"},
     });
 }
 
@@ -53,7 +88,11 @@ TEST(RtfHtml, Lists)
         {R"(\pn\pnlvlblt\qc a\pard)", "<UL><CENTER><LI>a\n</CENTER></UL>"},
         {R"(\b a\pn\pnlvlblt b\par c\par\i\i0\pard d)",
          "<B>a</B><UL><LI><B>b</B>\n<LI><B>c</B>\n</UL><B>d</B>"},
-        {R"(\pnlvlblt a\pn b\par\pard)", "a<LI>b\n"},
+        {R"(\pnlvlblt a\pn b\par\pard)", "a<UL><LI>b\n</UL>"},
+        {R"(\pn\pnlvl9\pndec a\par b\par\pard c)", "<OL><LI>a\n<LI>b\n</OL>c"},
+        {R"({\*\pn\pnlvl3\pnucrm}{\pntext I.}a\par{\*\pn\pnlvl3{\pntxtb\'b7}}b\pard)",
+         "<OL><LI>a\n</OL><UL><LI>b\n</UL>"},
+        {R"(\qc a\pn\pnlvlblt b\par\pard c)", "<CENTER>a</CENTER><UL><CENTER><LI>b\n</CENTER></UL>c"},
     });
 }
 
@@ -67,7 +106,7 @@ TEST(RtfHtml, Tables)
         {R"(\intbl a\par\pard\intbl\trowd\pn\pnlvlblt b\row\par\par)", Table(" <TD>a<P>\nb</TD>") + "<P>\n"},
         {R"(a\cell\row\pn\pnlvlblt b)", "a" + Table(" <TD></TD>") + "<UL><LI>b\n</UL>"},
         {R"(\b a\trowd b\cell{\i c}d\cell\ul\row e)",
-         "<B>a</B>" + Table(" <TD><B>b</B></TD> <TD><B><I>c</I>d</B></TD>") + "<B><EM>e</B></EM>"},
+         "<B>a</B>" + Table(" <TD><B>b</B></TD> <TD><B><I>c</I>d</B></TD>") + "<B><EM>e</EM></B>"},
         {R"(\trowd\qr<script>)", Table(" <TD ALIGN=\"right\">&lt;script&gt;</TD>")},
     });
 }
@@ -79,7 +118,7 @@ TEST(RtfHtml, AWordProcessorsExport)
     EXPECT_EQ(conversion.html,
               "\n<HTML>\n<HEAD>\n<TITLE>Garden notes</TITLE>\n</HEAD>\n<BODY>\n"
               "<CENTER><B>Spring planting</B><P>\n</CENTER>"
-              "Sow <B>early, </B><I><B>thinly</B></I> and <EM>deep</EM> \x97 see the <EM>seed list</EM>.\n"
+              "Sow <B>early, </B><B><I>thinly</I></B> and <EM>deep</EM> \x97 see the <EM>seed list</EM>.\n"
               "Caf&#233; \223Flora\224 sells them.<P>\n"
               "\x95\tBeans<P>\n"
               "\x95\t<I>Peas</I><P>\n"

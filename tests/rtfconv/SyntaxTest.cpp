@@ -14,8 +14,8 @@ TEST(RtfSyntax, AnErrorKeepsWhatCameBeforeItAndLeavesTheNextCallAlone)
         TRtfResult result;
         std::string html;
     } cases[] = {
-        {R"({\rtf1 a}}b)", UnmatchedBrace, "\n<HTML>\na</BODY>\n</HTML>"},
-        {R"({\rtf1\b a\trowd waiting{\pict)", UnclosedGroup, "\n<HTML>\n<B>a</B><TABLE BORDER>\n<TR>"},
+        {R"({\rtf1 a}}b)", UnmatchedBrace, "\n<HTML>\n<BODY>\na</BODY>\n</HTML>"},
+        {R"({\rtf1\b a\trowd waiting{\pict)", UnclosedGroup, "\n<HTML>\n<BODY>\n<B>a</B>"},
         {"a" + std::string(2'000'000, '{'), OutOfMemory, "a"},
         {R"({a\bin9 b})", UnclosedGroup, "ab}"},
         {R"({a\'g0})", BadHexDigit, "a"},
@@ -74,10 +74,10 @@ TEST(RtfSyntax, OnlyTheBodyIsConverted)
 TEST(RtfSyntax, AnyOrderOfKeywordsKeepsTheTextAndClosesTheTags)
 {
     const std::string_view words[] = {
-        "\\b ",     "\\b0 ",    "\\i ",    "\\ul ",  "\\plain ",    "\\pard ",
-        "\\qc ",    "\\qr ",    "\\par ",  "\\pn ",  "\\pnlvlblt ", "\\pnlvlbody ",
-        "\\trowd ", "\\intbl ", "\\cell ", "\\row ", "\\rtf1 ",     "{",
-        "}",        "*",        "*"};
+        "\\b ",         "\\b0 ",     "\\i ",     "\\i0 ",    "\\ul ",    "\\plain ",
+        "\\pard ",      "\\qc ",     "\\qr ",    "\\par ",   "\\pn ",    "\\pnlvlblt ",
+        "\\pnlvlbody ", "\\pnlvl9 ", "\\pndec ", "\\trowd ", "\\intbl ", "\\cell ",
+        "\\row ",       "\\rtf1 ",   "{",        "}",        "*",        "*"};
     std::mt19937 random(1);
     for (int round = 0; round < 500; ++round) {
         std::string rtf;
@@ -93,7 +93,7 @@ TEST(RtfSyntax, AnyOrderOfKeywordsKeepsTheTextAndClosesTheTags)
 
         const TConversion conversion = Convert(rtf);
         ASSERT_EQ(conversion.result, Converted) << rtf;
-        ASSERT_TRUE(TagsAreBalanced(conversion.html)) << rtf << conversion.html;
+        ASSERT_EQ(TagFault(conversion.html), "") << rtf << conversion.html;
         ASSERT_EQ(std::ranges::count(conversion.html, '*'), std::ranges::count(rtf, '*')) << rtf;
     }
 }

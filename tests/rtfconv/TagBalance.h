@@ -1,28 +1,59 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
-/// True when every paired tag of the body is closed, and none is opened while it is open.
+/// What is wrong with the tags of a converted page, or nothing.
 ///
-/// That holds for any input that converts without an error: text is always escaped, so each "<" starts a
-/// tag, and no list or table holds another. The frame is left out, since the input may repeat \rtf or \info.
-inline bool TagsAreBalanced(std::string_view html)
+/// For any input that converts without an error: every paired tag, those of the page's frame included, is
+/// closed after the tags opened inside it and before the one around it, no pair is empty, and each <LI>
+/// stands in a list. Text is always escaped, so each "<" starts a tag. An empty cell is no fault: it keeps
+/// its column.
+inline std::string TagFault(std::string_view html)
 {
-    constexpr std::pair<std::string_view, std::string_view> pairs[] = {
-        {"<B>", "</B>"},      {"<I>", "</I>"},   {"<EM>", "</EM>"}, {"<CENTER>", "</CENTER>"},
-        {"<P ALIGN", "</P>"}, {"<UL>", "</UL>"}, {"<OL>", "</OL>"}, {"<TABLE", "</TABLE>"},
-        {"<TR>", "</TR>"},    {"<TD", "</TD>"}};
-    for (const auto& [open, close] : pairs) {
-        bool isOpen = false;
-        for (size_t at = html.find('<'); at != html.npos; at = html.find('<', at + 1)) {
-            if (html.substr(at).starts_with(isOpen ? close : open))
-                isOpen = !isOpen;
-            else if (html.substr(at).starts_with(isOpen ? open : close))
-                return false;
+    constexpr std::string_view paired[] = {"HTML",   "HEAD", "TITLE", "BODY", "B",     "I",  "EM",
+                                           "CENTER", "P",    "UL",    "OL",   "TABLE", "TR", "TD"};
+    std::vector<std::string_view> open;
+    bool justOpened = false;
+    for (size_t at = 0; at < html.size(); ++at) {
+        if (html[at] != '<') {
+            justOpened = false;
+            continue;
         }
-        if (isOpen)
-            return false;
+        const size_t end = html.find('>', at);
+        if (end == html.npos)
+            return "an unfinished tag";
+        std::string_view tag = html.substr(at + 1, end - at - 1);
+        const std::string whole(html.substr(at, end + 1 - at));
+        at = end;
+
+        const bool closing = tag.starts_with('/');
+        if (closing)
+            tag.remove_prefix(1);
+        const std::string_view name = tag.substr(0, tag.find(' '));
+        if (name == "LI") {
+            if (std::ranges::find(open, "UL") == open.end() && std::ranges::find(open, "OL") == open.end())
+                return "<LI> outside a list";
+            justOpened = false;
+        } else if (std::ranges::find(paired, name) == std::end(paired) ||
+                   (name == "P" && tag == name && !closing)) {
+            // A paragraph without attributes has no end tag.
+            justOpened = false;
+        } else if (!closing) {
+            open.push_back(name);
+            justOpened = true;
+        } else if (open.empty() || open.back() != name) {
+            return whole + " while " +
+                   (open.empty() ? std::string("nothing") : "<" + std::string(open.back()) + ">") +
+                   " is open";
+        } else if (justOpened && name != "TD") {
+            return "an empty <" + std::string(name) + ">";
+        } else {
+            open.pop_back();
+            justOpened = false;
+        }
     }
-    return true;
+    return open.empty() ? "" : "<" + std::string(open.back()) + "> is not closed";
 }

@@ -127,7 +127,7 @@ TEST(ImportRtf, OpensTheResultOrSaysWhatWasWrong)
     EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("cut.rtf: it ends too soon")));
     EXPECT_THAT(program.Captions(), ElementsAre("Untitled"));
     EXPECT_TRUE(program.form.ActiveDocument()->IsModified());
-    EXPECT_THAT(program.Text(), HasSubstr("<HTML>\n<B>Hello</B>"));
+    EXPECT_THAT(program.Text(), HasSubstr("<BODY>\n<B>Hello</B>"));
     EXPECT_FALSE(FileExists("$$$.rtf"));
 }
 
