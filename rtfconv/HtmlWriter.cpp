@@ -183,7 +183,7 @@ void THtmlWriter::CloseRow(JUST lastCell)
 {
     if (!FRowOpen)
         return;
-    if (!ParBuffer.empty())
+    if (!ParBuffer.Empty())
         EndCell(lastCell);
     if (std::exchange(FRowWritten, false))
         Out() += "</TR> \n";
@@ -281,14 +281,13 @@ void THtmlWriter::WriteParBuffer(std::string_view before, std::string_view after
 {
     CloseCharTags({});
     Out() += before;
-    fpOut.Pending() += ParBuffer;
-    ParBuffer.clear();
+    ParBuffer.MoveTo(fpOut);
     fpOut.Pending() += after;
 }
 
 void THtmlWriter::WriteLeftoverItem()
 {
-    if (PnStyle != pnNormal && !ParBuffer.empty())
+    if (PnStyle != pnNormal && !ParBuffer.Empty())
         WriteItem();
 }
 

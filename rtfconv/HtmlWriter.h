@@ -2,6 +2,7 @@
 
 #include "rtfconv/GroupState.h"
 #include "rtfconv/HtmlFile.h"
+#include "rtfconv/ParBuffer.h"
 #include "rtfconv/PropertyTable.h"
 
 #include <array>
@@ -65,7 +66,7 @@ private:
         return fpOut.Pending();
     }
     /// Where text and character tags go at present.
-    std::string& TextTarget() { return InListOrTable() ? ParBuffer : Out(); }
+    std::string& TextTarget() { return InListOrTable() ? ParBuffer.Tail() : Out(); }
 
     void OpenFrame();
     void CloseCharTags(const CHP& wanted);
@@ -95,5 +96,5 @@ private:
     bool FRowOpen = false;
     bool FTableWritten = false;
     bool FRowWritten = false;
-    std::string ParBuffer;
+    TParBuffer ParBuffer;
 };

@@ -27,6 +27,29 @@ TEST(RtfFiles, NothingIsLostBetweenBlocks)
     EXPECT_TRUE(Convert(rtf).html == html);
 }
 
+TEST(RtfFiles, MemoryStaysWithinTwiceTheLongestCellOrItem)
+{
+    constexpr size_t size = 32 << 20;
+    const std::string text(size, 'a');
+    const struct {
+        std::string rtf;
+        size_t room;
+    } cases[] = {
+        {"\\trowd " + text + "\\cell\\row", 2 * size},
+        {"\\pn\\pnlvlblt " + text + "\\par\\pard", 2 * size},
+        // Neither grows with an ordinary file.
+        {"\\b\\qc " + text + "\\par", 8 << 20},
+    };
+    for (const auto& row : cases) {
+        WriteWholeFile("in", row.rtf);
+        {
+            const TMemoryLimit limit(row.room);
+            EXPECT_EQ(ConvertFile("in", "out"), Converted) << row.rtf.substr(0, 20);
+        }
+        EXPECT_GT(std::filesystem::file_size("out"), size);
+    }
+}
+
 TEST(RtfFiles, AnUnreadableInputLeavesTheOutputAlone)
 {
     WriteWholeFile("out", "old");

@@ -3,11 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
 
 constexpr uid_t Nobody = 65534;
+
+/// The memory that the limit of data counts.
+size_t DataInUse()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmData:"))
+            return std::stoul(line.substr(7)) * 1024;
+    }
+    ADD_FAILURE() << "no VmData";
+    return 0;
+}
 
 } // namespace
 
@@ -32,4 +45,18 @@ TFullDisk::TFullDisk(size_t room)
 TFullDisk::~TFullDisk()
 {
     setrlimit(RLIMIT_FSIZE, &FBefore);
+}
+
+TMemoryLimit::TMemoryLimit(size_t room)
+{
+    getrlimit(RLIMIT_DATA, &FBefore);
+#ifndef __SANITIZE_ADDRESS__
+    const rlimit limit{DataInUse() + room, FBefore.rlim_max};
+    setrlimit(RLIMIT_DATA, &limit);
+#endif
+}
+
+TMemoryLimit::~TMemoryLimit()
+{
+    setrlimit(RLIMIT_DATA, &FBefore);
 }

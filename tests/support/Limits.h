@@ -23,3 +23,14 @@ public:
 private:
     rlimit FBefore{};
 };
+
+/// No more than `room` bytes of memory can be taken beyond those taken now. The address sanitizer's own
+/// memory counts too, so under it this is no limit.
+class TMemoryLimit {
+public:
+    explicit TMemoryLimit(size_t room);
+    ~TMemoryLimit();
+
+private:
+    rlimit FBefore{};
+};
