@@ -134,11 +134,11 @@ class TScintilla : public TContender {
     using Sci = QsciScintillaBase;
 
 public:
-    TScintilla()
+    explicit TScintilla(bool isUtf8)
     {
         auto* lexer = new QsciLexerHTML(FScintilla);
         lexer->setFont(ToQFont(Font));
-        FScintilla->setUtf8(false);
+        FScintilla->setUtf8(isUtf8);
         FScintilla->setLexer(lexer);
         FScintilla->SendScintilla(Sci::SCI_SETMODEVENTMASK, 0);
         Show(FScintilla);
@@ -191,8 +191,9 @@ private:
     QsciScintilla* const FScintilla = new QsciScintilla(this);
 };
 
-/// Gives each trial a fresh window.
-void CompareOn(const char* workload, int rounds, const std::function<double(TContender&)>& trial)
+/// Gives each trial a fresh window. The peer is told when the files are UTF-8; ours finds out by itself.
+void CompareOn(const char* workload, int rounds, const std::function<double(TContender&)>& trial,
+               bool isUtf8 = false)
 {
     Compare(
         workload, "ms", rounds,
@@ -201,7 +202,7 @@ void CompareOn(const char* workload, int rounds, const std::function<double(TCon
             return trial(ours);
         },
         [&] {
-            TScintilla peer;
+            TScintilla peer(isUtf8);
             return trial(peer);
         });
 }
@@ -264,4 +265,35 @@ void CompareEditing()
     });
     CompareOn("replace-page", 9, [&](TContender& editor) { return TimeReplacing(editor, page); });
     CompareOn("replace-minified", 5, [&](TContender& editor) { return TimeReplacing(editor, minified); });
+
+    // The UTF-8 twins of the workloads that depend on how characters are read, measured, drawn and stepped.
+    const char* const utf8Page = "page-utf8.htm";
+    const char* const utf8Minified = "minified-utf8.htm";
+    WriteWholeFile(utf8Page, OrdinaryUtf8Page());
+    WriteWholeFile(utf8Minified, MinifiedUtf8Page());
+    constexpr bool isUtf8 = true;
+    CompareOn(
+        "open-page-utf8", 15, [&](TContender& editor) { return TimeOpening(editor, utf8Page); }, isUtf8);
+    CompareOn(
+        "open-minified-utf8", 7, [&](TContender& editor) { return TimeOpening(editor, utf8Minified); },
+        isUtf8);
+    CompareOn(
+        "key-page-utf8", 15, [&](TContender& editor) { return TimeTyping(editor, utf8Page, false); }, isUtf8);
+    CompareOn(
+        "key-minified-utf8", 5, [&](TContender& editor) { return TimeTyping(editor, utf8Minified, true); },
+        isUtf8);
+    CompareOn(
+        "page-down-utf8", 9,
+        [&](TContender& editor) {
+            TimeOpening(editor, utf8Page);
+            return TimeKeys(editor, 50, Qt::Key_PageDown);
+        },
+        isUtf8);
+    CompareOn(
+        "find-absent-utf8", 15,
+        [&](TContender& editor) {
+            TimeOpening(editor, utf8Page);
+            return editor.FindAbsent();
+        },
+        isUtf8);
 }

@@ -31,6 +31,29 @@ std::string MinifiedPage()
     return Repeated(R"(<li><a href="/plot.htm">garden</a> &amp; <b>us</b>)", CommonWordCount) + "\n";
 }
 
+std::string OrdinaryUtf8Page()
+{
+    return Repeated(
+        R"(<h2 class="section"><a name="plots">Plots and paths in the old walled garden, Сад</a></h2>
+<!-- The list below is kept by the secrétaire; please keep the newest item on top -->
+<p>Forty plots, one shed &amp; a great deal of rhubarb fill the garden by the café.
+Members tend the garden <em>all year</em>, and the garden feeds them in return, naïvely.</p>
+<ul><li><a href="garden/seeds.htm">Seed swap</a> in the garden, Saturday at ten, 種の交換
+    <li><img src="garden.gif" alt="The garden gate" width=180 height=120></ul>
+<table border><tr><th>Half a garden</th><td align="right">£18 or 21 €</td></tr></table>
+<address>Write to <a href="mailto:shed@garden.example">the secretary</a>, Zoë Müller</address>
+)",
+        2000);
+}
+
+std::string MinifiedUtf8Page()
+{
+    return Repeated(
+               R"(<li><a href="/plot.htm">garden</a> &amp; <b>us</b><li><a href="/plöt.htm">garden</a> &amp; <b>мы 我們</b>)",
+               CommonWordCount / 2) +
+           "\n";
+}
+
 std::string LargeRtf()
 {
     const std::string_view piece =

@@ -11,5 +11,8 @@ inline constexpr int CommonWordCount = 20'000;
 std::string OrdinaryPage();
 /// One line of 1 MB.
 std::string MinifiedPage();
+/// The same pages in UTF-8, with about one word in ten accented, and some Cyrillic and CJK.
+std::string OrdinaryUtf8Page();
+std::string MinifiedUtf8Page();
 /// 20 MB of formatted paragraphs and tables.
 std::string LargeRtf();

@@ -32,7 +32,7 @@ TIntelliTagResult InsertTagsAtMatchingLines(TEditor& editor, const IntelliTagSet
                                             const TAsk& ask)
 {
     const bool byExpression = settings.searchType == TLineSearch::Expression;
-    const std::optional<TRegexp> regexp = TRegexp::Compile(settings.searchText);
+    const std::optional<TRegexp> regexp = TRegexp::Compile(settings.searchText, editor.Document().CodePage());
     if (byExpression && !regexp)
         return TIntelliTagResult::InvalidExpression;
     const TFinder finder({.text = settings.searchText, .matchCase = settings.caseSensitive});

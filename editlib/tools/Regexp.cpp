@@ -61,36 +61,73 @@ unsigned char TakeCharacter(std::string_view& text)
     }
 }
 
-/// What follows a "[", up to and with its "]". A set looks at the low seven bits of a character only.
-TCharacters TakeSet(std::string_view& text)
+/// In UTF-8, a character beyond ASCII is taken whole; anything else as in Windows-1252.
+char32_t TakeWide(std::string_view& text, TCodePage codePage)
 {
-    TCharacters set;
-    const auto add = [&set](int code) { set.set(code & 0x7F).set(code | 0x80); };
+    if (codePage == TCodePage::Utf8 && static_cast<unsigned char>(text.front()) >= 0x80) {
+        const TDecoded decoded = DecodeCharacter(text, 0, codePage);
+        if (decoded.length > 1) {
+            text.remove_prefix(decoded.length);
+            return decoded.character;
+        }
+    }
+    return TakeCharacter(text);
+}
+
+/// What follows a "[", up to and with its "]". Up to code 255 a set looks at the low seven bits of a
+/// character only.
+void TakeSet(std::string_view& text, TCodePage codePage, TCharacters& set,
+             std::vector<std::pair<char32_t, char32_t>>& wide)
+{
+    const auto add = [&](char32_t low, char32_t high) {
+        for (char32_t code = low; code <= std::min<char32_t>(high, 0xFF); ++code)
+            set.set(code & 0x7F).set(code | 0x80);
+        if (high > 0xFF)
+            wide.emplace_back(std::max<char32_t>(low, 0x100), high);
+    };
     const bool isInverted = Skip(text, '^');
     const char* const start = text.data();
+    std::optional<char32_t> previous;
     while (!text.empty() && !Skip(text, ']')) {
         const bool isRange = text[0] == '-' && text.data() != start && text.size() > 1 && text[1] != ']';
         if (!isRange) {
-            add(TakeCharacter(text));
+            const bool isWide = codePage == TCodePage::Utf8 && Utf8Length(text) > 1;
+            const char32_t character = TakeWide(text, codePage);
+            add(character, character);
+            // The start of a range is the byte in front of the hyphen, even when that ends an escape.
+            previous = isWide ? character : static_cast<unsigned char>(text.data()[-1]);
             continue;
         }
-        const auto [low, high] = std::minmax<unsigned char>(
-            {static_cast<unsigned char>(text.data()[-1]), static_cast<unsigned char>(text[1])});
-        for (int code = low; code <= high; ++code)
-            add(code);
-        text.remove_prefix(2);
+        text.remove_prefix(1);
+        const char32_t next = codePage == TCodePage::Utf8 && Utf8Length(text) > 1
+                                  ? TakeWide(text, codePage)
+                                  : static_cast<unsigned char>(TakeByte(text));
+        const char32_t other = previous.value_or(0);
+        add(std::min(other, next), std::max(other, next));
     }
-    return isInverted ? ~set : set;
+    if (isInverted)
+        set.flip();
 }
 
 } // namespace
 
-std::optional<TRegexp> TRegexp::Compile(std::string_view expression)
+bool TRegexp::TElement::Fits(char32_t character) const
+{
+    if (character <= 0xFF)
+        return characters[character];
+    const bool isListed = std::ranges::any_of(wide, [character](const auto& range) {
+        return range.first <= character && character <= range.second;
+    });
+    return isListed != isInverted;
+}
+
+std::optional<TRegexp> TRegexp::Compile(std::string_view expression, TCodePage codePage)
 {
     if (expression.empty())
         return std::nullopt;
 
     TRegexp regexp;
+    regexp.FCodePage = codePage;
     regexp.FAtStart = Skip(expression, '^');
     int size = regexp.FAtStart ? 1 : 0;
     while (!expression.empty() && expression != "$") {
@@ -99,12 +136,17 @@ std::optional<TRegexp> TRegexp::Compile(std::string_view expression)
 
         TElement element;
         size += expression.starts_with('[') ? SetSize : 1;
-        if (Skip(expression, '['))
-            element.characters = TakeSet(expression);
-        else if (Skip(expression, '.'))
+        if (Skip(expression, '[')) {
+            element.isInverted = expression.starts_with('^');
+            TakeSet(expression, codePage, element.characters, element.wide);
+        } else if (Skip(expression, '.')) {
             element.characters.set();
-        else
-            element.characters.set(TakeCharacter(expression));
+            element.isInverted = true;
+        } else if (const char32_t character = TakeWide(expression, codePage); character > 0xFF) {
+            element.wide.emplace_back(character, character);
+        } else {
+            element.characters.set(character);
+        }
 
         if (expression.find_first_of("*+?") == 0) {
             const char closure = TakeByte(expression);
@@ -133,23 +175,37 @@ std::optional<TMatch> TRegexp::Find(std::string_view line) const
     for (int column = 0; column <= length; ++column)
         ends[column] = !FAtEnd || column == length ? column : none;
 
+    // Each character, by where it begins: its code and where the next one begins. A column inside a character
+    // begins no match.
+    std::vector<TDecoded> characters(length);
+    std::vector<bool> isStart(length + 1, FCodePage == TCodePage::Windows1252);
+    isStart[length] = true;
+    for (int column = 0; column < length; column += characters[column].length) {
+        characters[column] = FCodePage == TCodePage::Windows1252
+                                 ? TDecoded{static_cast<unsigned char>(line[column]), 1}
+                                 : DecodeCharacter(line, column, FCodePage);
+        isStart[column] = true;
+    }
+
     std::vector<int> restEnds(length + 1);
     for (auto element = FElements.rbegin(); element != FElements.rend(); ++element) {
         ends.swap(restEnds);
         for (int column = length; column >= 0; --column) {
-            const bool fits =
-                column < length && element->characters[static_cast<unsigned char>(line[column])];
+            if (!isStart[column])
+                continue;
+            const bool fits = column < length && element->Fits(characters[column].character);
+            const int next = column < length ? column + characters[column].length : column;
             if (element->repeat == TRepeat::Any)
-                ends[column] = fits && ends[column + 1] != none ? ends[column + 1] : restEnds[column];
+                ends[column] = fits && ends[next] != none ? ends[next] : restEnds[column];
             else if (fits) // "?" never gives its character back
-                ends[column] = restEnds[column + 1];
+                ends[column] = restEnds[next];
             else
                 ends[column] = element->repeat == TRepeat::Optional ? restEnds[column] : none;
         }
     }
 
     for (int column = 0; column <= (FAtStart ? 0 : length); ++column) {
-        if (ends[column] != none)
+        if (isStart[column] && ends[column] != none)
             return TMatch{column, ends[column] - column};
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -41,6 +42,21 @@ std::optional<char32_t> TakeCharacter(std::string_view& text)
         character = character << 6 | (next & 0x3F);
     text.remove_prefix(length);
     return character;
+}
+
+/// Where the first byte at or after `at` lies that is not ASCII, or the end. Pages are mostly ASCII, so this
+/// looks at eight bytes at a time.
+size_t SkipAscii(std::string_view text, size_t at)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & highBits) != 0)
+            break;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -114,11 +130,7 @@ std::string Utf8Of(char32_t character)
 
 bool IsUtf8(std::string_view text)
 {
-    for (size_t at = 0; at < text.size();) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
+    for (size_t at = SkipAscii(text, 0); at < text.size(); at = SkipAscii(text, at)) {
         const int length = Utf8Length(text.substr(at));
         if (length == 0)
             return false;
@@ -177,8 +189,14 @@ size_t CharacterCount(std::string_view text, TCodePage codePage)
     if (codePage == TCodePage::Windows1252)
         return text.size();
     size_t count = 0;
-    for (size_t at = 0; at < text.size(); ++count)
+    for (size_t at = 0; at < text.size(); ++count) {
+        const size_t ascii = SkipAscii(text, at);
+        count += ascii - at;
+        at = ascii;
+        if (at == text.size())
+            break;
         at += CharacterLength(text, at, codePage);
+    }
     return count;
 }
 
@@ -216,11 +234,7 @@ void TUtf8Watch::Add(std::string_view bytes)
 {
     if (!FIsValid)
         return;
-    for (size_t at = 0; at < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-            ++at;
-            continue;
-        }
+    for (size_t at = SkipAscii(bytes, 0); at < bytes.size(); at = SkipAscii(bytes, at)) {
         const int length = Utf8Length(bytes.substr(at));
         if (length == 0) {
             FIsValid = false;
@@ -229,6 +243,13 @@ void TUtf8Watch::Add(std::string_view bytes)
         FHasMultiByte = true;
         at += length;
     }
+}
+
+TCodePage CodePageOfFile(std::string_view contents)
+{
+    TUtf8Watch watch;
+    watch.Add(contents);
+    return DeclaresUtf8(contents) || watch.IsUtf8() ? TCodePage::Utf8 : TCodePage::Windows1252;
 }
 
 std::string FirstCharacters(std::string_view text, size_t count)

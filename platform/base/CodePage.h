@@ -75,6 +75,9 @@ private:
     bool FHasMultiByte = false;
 };
 
+/// The code page of a whole file, by the same rule as the reader's.
+TCodePage CodePageOfFile(std::string_view contents);
+
 /// The start of a UTF-8 text, never cut inside a character.
 std::string FirstCharacters(std::string_view text, size_t count);
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/Printer.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/base/Text.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/Modal.h"
@@ -18,18 +19,26 @@ constexpr int FontPoints = 10;
 constexpr int MarginMillimetres = 18;
 constexpr size_t TabColumns = 8;
 
-/// The text as rows of at most `width` characters, with tabs and other control codes turned into blanks.
-TStrings PrintedRows(std::string_view text, size_t width)
+/// The text of a file, in its code page, as rows of at most `width` characters, with tabs and other control
+/// codes turned into blanks.
+std::vector<QString> PrintedRows(std::string_view text, size_t width)
 {
-    TStrings rows;
+    const TCodePage codePage = CodePageOfFile(text);
+    std::vector<QString> rows;
     while (!text.empty()) {
-        std::string line;
-        for (const char c : TakeLine(text)) {
-            const bool isControl = static_cast<unsigned char>(c) < ' ';
-            line.append(c == '\t' ? TabColumns - line.size() % TabColumns : 1, isControl ? ' ' : c);
+        std::u32string line;
+        const std::string_view bytes = TakeLine(text);
+        for (size_t at = 0; at < bytes.size();) {
+            const TDecoded decoded = DecodeCharacter(bytes, at, codePage);
+            at += decoded.length;
+            const bool isControl = decoded.character < ' ';
+            line.append(decoded.character == '\t' ? TabColumns - line.size() % TabColumns : 1,
+                        isControl ? U' ' : decoded.character);
         }
-        for (size_t start = 0; start == 0 || start < line.size(); start += width)
-            rows.push_back(line.substr(start, width));
+        for (size_t start = 0; start == 0 || start < line.size(); start += width) {
+            const std::u32string row = line.substr(start, width);
+            rows.push_back(QString::fromUcs4(row.data(), std::ssize(row)));
+        }
     }
     return rows;
 }
@@ -66,13 +75,12 @@ void TPrinter::Print(std::string_view text, std::string_view title)
     const int rowsOnPage = std::max(1, static_cast<int>(device.height() / metrics.lineSpacing()));
 
     int row = 0;
-    for (const std::string& rowText : PrintedRows(text, columns)) {
+    for (const QString& rowText : PrintedRows(text, columns)) {
         if (row == rowsOnPage) {
             device.newPage();
             row = 0;
         }
-        painter.drawText(QPointF(0, metrics.ascent() + row++ * metrics.lineSpacing()),
-                         FromDocumentText(rowText));
+        painter.drawText(QPointF(0, metrics.ascent() + row++ * metrics.lineSpacing()), rowText);
     }
     if (!painter.end() || device.printerState() == QPrinter::Error)
         throw std::runtime_error("The document could not be printed.");

@@ -36,6 +36,22 @@ TEST(Regexp, MatchesByTheDialect)
     }
 }
 
+TEST(Regexp, TakesUtf8CharactersWhole)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"^.$", "{é}"}, {"caf.$", "{café}"}, {"é+", "caf{éé}"}, {"[а-я]+", "Ж{ил}"},     {"[^a-z]", "ab{€}"},
+        {"[i]", "{é}"}, {"€?x", "{€x}"},     {".€", "{€€}"},    {"^[日本]+$", "{日本}"},
+    };
+    for (const auto& [expression, marked] : cases) {
+        std::string text = marked;
+        std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
+        const std::optional<TRegexp> regexp = TRegexp::Compile(expression, TCodePage::Utf8);
+        if (const std::optional<TMatch> match = regexp.value().Find(text))
+            text.insert(match->column + match->length, "}").insert(match->column, "{");
+        EXPECT_EQ(text, marked) << expression;
+    }
+}
+
 TEST(Regexp, RefusesInvalidExpressions)
 {
     for (const std::string expression : {"", "*a", "^+", "a**", "a+?", "[a][a][a][a][a][a][a][a]"})
