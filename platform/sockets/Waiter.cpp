@@ -6,8 +6,9 @@
 
 namespace {
 
-/// A peer that is faster than we are never makes us wait, yet the windows need their turn.
-constexpr size_t BytesBetweenWaits = 256 * 1024;
+/// A peer that is faster than we are never makes us wait, yet the windows need their turn, about as often as
+/// they are drawn. Any more often only slows the transfer down.
+constexpr std::chrono::milliseconds TimeBetweenWaits(10);
 
 } // namespace
 
@@ -26,12 +27,10 @@ ssize_t TWaiter::Complete(int socket, QSocketNotifier::Type direction, TTimeout 
 {
     if (FState != TSocketsState::Running)
         return -1;
-    for (bool wait = FBytesSinceWait >= BytesBetweenWaits;; wait = true) {
+    for (bool wait = std::chrono::steady_clock::now() >= FNextWait;; wait = true) {
         if (wait && !WaitUntilReady(socket, direction, timeout))
             return -1;
         const ssize_t result = call();
-        if (result > 0)
-            FBytesSinceWait += result;
         if (result >= 0 || (errno != EAGAIN && errno != EINTR))
             return result;
     }
@@ -66,7 +65,7 @@ bool TWaiter::WaitForWakeUp(TTimeout timeout)
         timer.start(*timeout);
 
     FWokenUp = false;
-    FBytesSinceWait = 0;
+    FNextWait = std::chrono::steady_clock::now() + TimeBetweenWaits;
     FLoop.exec();
     // When the program quits, Qt ends every event loop and starts no new one.
     if (!FWokenUp)

@@ -37,6 +37,6 @@ private:
     QEventLoop FLoop;
     TSocketsState FState = TSocketsState::Running;
     bool FWokenUp = false;
-    size_t FBytesSinceWait = 0;
+    std::chrono::steady_clock::time_point FNextWait;
     QList<QHostAddress> FAddresses;
 };
