@@ -24,6 +24,9 @@ public:
     void Load(TStrings lines, TLineEnds lineEnds, bool isAltered,
               TCodePage codePage = TCodePage::Windows1252);
     TCodePage CodePage() const { return FLines.CodePage(); }
+    bool IsEmpty() const { return FLines.Count() == 1 && FLines.Length(0) == 0; }
+    /// Only while it is empty.
+    void SetCodePage(TCodePage codePage) { FLines.SetCodePage(codePage); }
 
     /// Inserts any bytes, LF as a line break, and returns their end.
     TTextPos Insert(const TTextPos& at, std::string_view text);

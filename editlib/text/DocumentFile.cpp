@@ -144,7 +144,11 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
             reader.StopAsTooBig();
     } while (reader.HasMore());
 
-    if (reader.CodePage() != editor.Document().CodePage())
+    // An empty document, such as a new one made from a template, takes the file's code page, so that a UTF-8
+    // template that declares itself so gives a UTF-8 page.
+    if (editor.Document().IsEmpty())
+        editor.Document().SetCodePage(reader.CodePage());
+    else if (reader.CodePage() != editor.Document().CodePage())
         text = ToCodePage(text, editor.Document().CodePage());
     editor.Document().Insert(editor.Document().LineEnd(editor.Caret().Line()), text);
     editor.SetCaret(editor.Caret());

@@ -76,9 +76,12 @@ TGlyphTable::TGlyph TGlyphTable::Find(char32_t character) const
     glyph.width = FIsFixedWidth ? cells * FAverageWidth : std::max(1, advance);
     if (glyph.index == 0)
         glyph.width = FAverageWidth;
-    // An accent that combines with the character before it takes no room of its own.
+    // An accent that combines with the character before it takes no room of its own. A font that gives it a
+    // width of its own draws it inside that width, so it goes back by as much.
     if (const QChar::Category category = QChar::category(character);
-        glyph.index != 0 && (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing))
+        glyph.index != 0 && (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)) {
         glyph.width = 0;
+        glyph.shift = -advance;
+    }
     return glyph;
 }

@@ -19,6 +19,8 @@ public:
         int width = 0;
         /// Which of Fonts() it is drawn with.
         int font = 0;
+        /// Where it is drawn, from its place: an accent that combines goes back over the character before it.
+        int shift = 0;
     };
 
     explicit TGlyphTable(const QFont& font);

@@ -34,7 +34,8 @@ void TTextPainter::AddLine(int line, int y, bool isComment)
             if (text[column] != ' ' && text[column] != '\t') {
                 TGlyphs& glyphs = GlyphsFor(run.state, character.glyph->font);
                 glyphs.indexes.append(character.glyph->index);
-                glyphs.positions.append(QPointF(static_cast<qreal>(x - FScrollX), y + font.Ascent()));
+                glyphs.positions.append(
+                    QPointF(static_cast<qreal>(x + character.glyph->shift - FScrollX), y + font.Ascent()));
             }
             x = character.next;
             column += character.length;

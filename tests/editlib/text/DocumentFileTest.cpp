@@ -140,8 +140,17 @@ TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
     };
     for (const auto& [contents, codePage, inserted] : cases) {
         WriteWholeFile("in.htm", contents);
-        TMarkedEditor editor("", codePage);
+        TMarkedEditor editor("x\n", codePage);
         InsertFile(editor, "in.htm", Ignore);
-        EXPECT_EQ(editor.Text(), "\n" + inserted) << contents;
+        EXPECT_EQ(editor.Text(), "x\n" + inserted + "\n") << contents;
+    }
+
+    // A new document from a template is what the template is.
+    for (const std::string& contents : {"caf\xC3\xA9 \xD0\x96"s, "caf\xE9"s}) {
+        WriteWholeFile("in.htm", contents);
+        TMarkedEditor editor;
+        InsertFile(editor, "in.htm", Ignore);
+        EXPECT_EQ(editor.Text(), "\n" + contents);
+        EXPECT_EQ(editor.Document().CodePage(), CodePageOfFile(contents));
     }
 }
