@@ -147,3 +147,12 @@ TEST(EditWindowPainting, AUtf8CharacterIsOneGlyph)
     EXPECT_NE(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i> \xE9\n"), windows)
         << "a file that is not UTF-8 shows its bytes one by one";
 }
+
+TEST(EditWindowPainting, ACombiningAccentGoesOverItsLetter)
+{
+    THost host("e\xCC\x81\n");
+    const QSize cell = UseLargeFont(host);
+    EXPECT_EQ(RowColors(host, cell, 0), "k");
+    host.Press(Qt::Key_End);
+    EXPECT_EQ(host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), cell.width());
+}
