@@ -33,8 +33,9 @@ TEST(CodePage, ConvertsTextsOfTheProgramForEitherCodePage)
     };
     for (const auto& [text, codePage, bytes] : cases) {
         EXPECT_EQ(ToCodePage(text, codePage), bytes) << text;
-        if (IsUtf8(text))
+        if (IsUtf8(text)) {
             EXPECT_EQ(FromCodePage(bytes, codePage), codePage == TCodePage::Utf8 ? text : "café &#1046;");
+        }
     }
     EXPECT_EQ(FromCodePage("a\xE9\xC3", TCodePage::Utf8), "a\uFFFD\uFFFD");
 }
@@ -47,8 +48,9 @@ TEST(CodePage, FindsWhereUtf8CharactersBegin)
     const size_t starts[] = {0, 0, 0, 3, 4, 5};
     for (size_t at = 0; at < text.size(); ++at) {
         EXPECT_EQ(CharacterStart(text, at, TCodePage::Utf8), starts[at]) << at;
-        if (starts[at] == at)
+        if (starts[at] == at) {
             EXPECT_EQ(CharacterLength(text, at, TCodePage::Utf8), lengths[at]) << at;
+        }
     }
     EXPECT_EQ(CharacterCount(text, TCodePage::Utf8), 4);
     EXPECT_EQ(CharacterCount(text, TCodePage::Windows1252), 6);
