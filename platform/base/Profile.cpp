@@ -55,10 +55,9 @@ TProfile::TProfile(TPath path, TFileAccess access) : FPath(std::move(path)), FAc
         rest.remove_prefix(ByteOrderMark.size());
     std::string section;
     while (!rest.empty()) {
-        const bool isLast = rest.find('\n') == std::string_view::npos;
         std::string_view taken = TakeLine(rest);
-        // A CR at the very end is a line end cut short; the next write would complete it.
-        if (isLast && taken.ends_with('\r'))
+        // CRs at the end belong to the line end: a line end that a write adds after them would make them so.
+        while (taken.ends_with('\r'))
             taken.remove_suffix(1);
         TLine& line = FLines.emplace_back(TLine{.text = std::string(taken)});
         const std::string_view text = Trimmed(line.text);

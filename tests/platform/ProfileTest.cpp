@@ -36,17 +36,18 @@ TEST(Profile, AnyNameOrValueReadsBackAndAddsNoLine)
     }
 }
 
-TEST(Profile, AFileThatEndsInACarriageReturnMeansTheSameOnceWrittenTo)
+TEST(Profile, CarriageReturnsAtALineEndMeanTheSameOnceWrittenTo)
 {
-    const std::pair<const char*, const char*> cases[] = {{"[s]\nk=v\r", "s"}, {"\nk=\r", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"[s]\nk=v\r", "s"}, {"\nk=\r", ""}, {"[s]\nk=v\r\r", "s"}, {"[s]\r\nk=v\r\r\r\nl=w\r\n", "s"}};
     for (const auto& [contents, section] : cases) {
         WriteWholeFile("p.ini", contents);
         TProfile profile("p.ini");
-        const TStrings before = profile.ReadSectionValues(section);
+        TStrings values = profile.ReadSectionValues(section);
         profile.WriteString(section, "x", "1");
         profile.Save();
-        EXPECT_THAT(TProfile("p.ini").ReadSectionValues(section), testing::ElementsAre(before.at(0), "1"))
-            << contents;
+        values.push_back("1");
+        EXPECT_EQ(TProfile("p.ini").ReadSectionValues(section), values) << contents;
     }
 }
 
