@@ -11,7 +11,7 @@ namespace {
 constexpr uid_t Nobody = 65534;
 
 /// The memory that the limit of data counts.
-size_t DataInUse()
+[[maybe_unused]] size_t DataInUse()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -47,9 +47,10 @@ TFullDisk::~TFullDisk()
     setrlimit(RLIMIT_FSIZE, &FBefore);
 }
 
-TMemoryLimit::TMemoryLimit(size_t room)
+TMemoryLimit::TMemoryLimit([[maybe_unused]] size_t room)
 {
     getrlimit(RLIMIT_DATA, &FBefore);
+    // AddressSanitizer reserves far more address space than the program uses, so no limit can hold there.
 #ifndef __SANITIZE_ADDRESS__
     const rlimit limit{DataInUse() + room, FBefore.rlim_max};
     setrlimit(RLIMIT_DATA, &limit);
