@@ -1,4 +1,5 @@
-// The input chooses a run of edits and tools. Undoing them all must give back the starting bytes.
+// The input chooses a run of edits and tools, which are made once in each code page. The caret and the
+// selection stay at the starts of characters, and undoing all the edits must give back the starting bytes.
 #include "editlib/text/Search.h"
 #include "editlib/tools/BlockCommands.h"
 #include "editlib/tools/EntityConversion.h"
@@ -21,8 +22,21 @@ public:
 
     std::string Text()
     {
-        constexpr std::string_view texts[] = {"a",  " ",    "\n",       "<B>", "&lt;",           "\xE9",
-                                              "\r", "\0"sv, "a\n\n -b", "",    "long words here"};
+        constexpr std::string_view texts[] = {"a",
+                                              " ",
+                                              "\n",
+                                              "<B>",
+                                              "&lt;",
+                                              "\xE9",
+                                              "\r",
+                                              "\0"sv,
+                                              "a\n\n -b",
+                                              "",
+                                              "long words here",
+                                              "\xC3\xA9",
+                                              "€ x",
+                                              "😀",
+                                              "&eacute;"};
         return std::string(texts[Below(std::size(texts))]);
     }
 
@@ -70,23 +84,26 @@ void Edit(TEditor& editor, TWordWrap& wrap, TChoices& choose)
     }
 }
 
+/// Inside the text, and at the start of a character.
 bool IsInside(const TDocument& document, const TTextPos& position)
 {
     return position == document.At(position.Line(), position.Column());
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+/// A UTF-8 document may hold bytes that begin no character, when its start declares it UTF-8.
+void EditOnce(std::span<const uint8_t> input, TCodePage codePage)
 {
-    const TStrings original = {"<P>a caf\xE9 &amp; a", "", "  nul\0 and CR\r"s, "last"};
+    const TStrings original =
+        codePage == TCodePage::Windows1252
+            ? TStrings{"<P>a caf\xE9 &amp; a", "", "  nul\0 and CR\r"s, "last"}
+            : TStrings{"<P>a caf\xC3\xA9 &amp; \xE2\x82\xAC", "", "  nul\0 \xE9 CR\r"s, "😀 last"};
     TWordWrap wrap;
     TEditor editor(wrap);
     TDocument& document = editor.Document();
-    document.Load(original, TLineEnds::Unix, false);
+    document.Load(original, TLineEnds::Unix, false, codePage);
 
     constexpr size_t largest = 20'000; // replacing can multiply the text
-    for (TChoices choose({data, size}); choose.AnyLeft() && document.End() - document.At(0, 0) < largest;) {
+    for (TChoices choose(input); choose.AnyLeft() && document.End() - document.At(0, 0) < largest;) {
         Edit(editor, wrap, choose);
         const TSelection& selection = editor.Selection();
         if (!IsInside(document, editor.Caret()) || !IsInside(document, selection.start) ||
@@ -97,5 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (document.Text(document.At(0, 0), document.End()) + "\n" != JoinLines(original))
         std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    for (const TCodePage codePage : {TCodePage::Windows1252, TCodePage::Utf8})
+        EditOnce({data, size}, codePage);
     return 0;
 }
