@@ -8,7 +8,7 @@
 /// For showing a text or a path: UTF-8, or Windows-1252 when it is not UTF-8.
 QString ToQString(std::string_view text);
 
-/// For showing the bytes of a document, one character each.
+/// For showing Windows-1252 bytes, one character each.
 QString FromDocumentText(std::string_view bytes);
 
 /// For a menu item or a button that shows somebody's text, in which "&" marks no access key.
