@@ -22,6 +22,23 @@ QStringList EntriesAfterExit(const TMainForm& form)
     return entries;
 }
 
+/// The text of the PDF that printing the active document to a file gives.
+QString PrintedText(TProgram& program)
+{
+    program.user.Will([](QDialog& dialog) {
+        auto& printers = Child<QComboBox>(dialog, "printers");
+        printers.setCurrentIndex(printers.count() - 1); // "Print to File"
+        SetText(&Child<QLineEdit>(dialog, "filename"), Full("out.pdf"));
+        dialog.accept();
+    });
+    program.Run("Print1");
+
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "out.pdf", "-"});
+    EXPECT_TRUE(reader.waitForFinished());
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
 } // namespace
 
 TEST(FileMenu, NewLeavesTheCaretInTheBody)
@@ -169,18 +186,10 @@ TEST(FileMenu, PrintsEveryCharacterOfEveryLine)
     TProgram program;
     program.Open("page.htm", "<P>caf\xE9\t&amp;\n" + longLine + std::string(100, '\n') + "end\n")
         .InsertText("new");
-    program.user.Will([](QDialog& dialog) {
-        auto& printers = Child<QComboBox>(dialog, "printers");
-        printers.setCurrentIndex(printers.count() - 1); // "Print to File"
-        SetText(&Child<QLineEdit>(dialog, "filename"), Full("out.pdf"));
-        dialog.accept();
-    });
-    program.Run("Print1");
-
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", "out.pdf", "-"});
-    ASSERT_TRUE(reader.waitForFinished());
-    QString printed = reader.readAllStandardOutput();
+    QString printed = PrintedText(program);
     EXPECT_EQ(printed.count(u'\f'), 2);
     EXPECT_EQ(printed.simplified().remove(u' ').toStdString(), "new<P>café&amp;" + longLine + "end");
+
+    program.Open("utf8.htm", "<P>caf\xC3\xA9 \xD0\x96\xCE\xBB \xE2\x82\xAC\n");
+    EXPECT_EQ(PrintedText(program).simplified().toStdString(), "<P>café Жλ €");
 }

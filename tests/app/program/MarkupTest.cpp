@@ -135,6 +135,23 @@ TEST(Markup, PromptsAndDialogsPutInWhatWasTyped)
     EXPECT_EQ(ResultOf(program, "EmbedOLEobjectNetscape1"), "<embed src=\"chart.xls\">");
 }
 
+TEST(Markup, GoesIntoEachPageInItsCodePage)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"CharButton233", "", "\xC3\xA9"},
+        {"CharButton171", "", "\xC2\xAB"},
+        {"MailTo2", "Me@Ж", "<a href=\"mailto:Me@\xD0\x96\">x</a>"},
+        {"Anchor1", "café", "<a name=\"caf\xC3\xA9\">x</a>"},
+    };
+    TProgram program;
+    program.Open("page.htm", "caf\xC3\xA9\n");
+    for (const auto& [name, typed, text] : cases) {
+        if (*typed)
+            program.user.WillEnter(QString::fromUtf8(typed));
+        EXPECT_EQ(ResultOf(program, name), text) << name;
+    }
+}
+
 TEST(Markup, RepeatLastMarkupRepeatsWhatRecordsItself)
 {
     TProgram program;
