@@ -185,6 +185,7 @@ TEST(Editor, WrapsInsertedTextOnlyBeforeAWord)
     });
     EXPECT_THAT(WrapLine("one two<B>three</B> x", 8), ElementsAre("one two", "<B>three", "</B> x"));
     EXPECT_THAT(WrapLine(" unbreakable word", 8), ElementsAre(" unbreakable word"));
+    EXPECT_THAT(WrapLine("жж жж жж", 5, TCodePage::Utf8), ElementsAre("жж жж ", "жж")) << "counts characters";
 }
 
 TEST(Editor, UndoClearsTheDirtyFlagOnlyWhenTheDocumentIsAsItsFile)
