@@ -25,7 +25,7 @@ std::optional<TTextPos> MovedByKey(TTextPos caret, WPARAM key, bool withCtrl, in
     return caret;
 }
 
-/// Leaves out what is no character, such as half of a surrogate pair.
+/// What is no character, such as half of a surrogate pair, goes in as the replacement character.
 std::string Utf8OfTyped(char32_t character)
 {
     const bool isCharacter = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
