@@ -51,8 +51,10 @@ TProfile::TProfile(TPath path, TFileAccess access) : FPath(std::move(path)), FAc
         FLineEnd = "\n";
 
     std::string_view rest = *contents;
-    if (rest.starts_with(ByteOrderMark))
+    if (rest.starts_with(ByteOrderMark)) {
         rest.remove_prefix(ByteOrderMark.size());
+        FByteOrderMark = ByteOrderMark;
+    }
     std::string section;
     while (!rest.empty()) {
         std::string_view taken = TakeLine(rest);
@@ -150,7 +152,8 @@ void TProfile::Save() const
 {
     if (FUnreadable)
         throw TFileError::Writing(FPath);
-    std::string contents;
+    // Written back: the file keeps its bytes, and a second mark behind it must not move to the front.
+    std::string contents(FByteOrderMark);
     for (const TLine& line : FLines)
         contents.append(line.text).append(FLineEnd);
 

@@ -45,5 +45,6 @@ private:
     TFileAccess FAccess;
     bool FUnreadable = false;
     std::string_view FLineEnd = "\r\n";
+    std::string_view FByteOrderMark;
     std::vector<TLine> FLines;
 };

@@ -51,6 +51,18 @@ TEST(Profile, CarriageReturnsAtALineEndMeanTheSameOnceWrittenTo)
     }
 }
 
+TEST(Profile, KeepsAByteOrderMark)
+{
+    for (const std::string contents :
+         {"\xEF\xBB\xBF[s]\r\nk=v\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF[s]\r\nk=v\r\n"}) {
+        WriteWholeFile("p.ini", contents);
+        TProfile profile("p.ini");
+        profile.WriteString("t", "x", "1");
+        profile.Save();
+        EXPECT_EQ(ReadWholeFile("p.ini"), contents + "\r\n[t]\r\nx=1\r\n");
+    }
+}
+
 TEST(Profile, ReadsNumbers)
 {
     const std::pair<const char*, int> cases[] = {{"-13", -13}, {"0X1f", 31}, {"word", 7},
