@@ -146,10 +146,12 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
 
     // An empty document, such as a new one made from a template, takes the file's code page, so that a UTF-8
     // template that declares itself so gives a UTF-8 page.
+    // A UTF-8 document takes in only UTF-8, even from a file that declares itself UTF-8 but is not.
+    const TCodePage codePage = editor.Document().CodePage();
     if (editor.Document().IsEmpty())
         editor.Document().SetCodePage(reader.CodePage());
-    else if (reader.CodePage() != editor.Document().CodePage())
-        text = ToCodePage(text, editor.Document().CodePage());
+    else if (reader.CodePage() != codePage || codePage == TCodePage::Utf8)
+        text = ToCodePage(text, codePage);
     editor.Document().Insert(editor.Document().LineEnd(editor.Caret().Line()), text);
     editor.SetCaret(editor.Caret());
     return reader.Result();

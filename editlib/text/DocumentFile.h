@@ -26,7 +26,8 @@ using TReadProgress = std::function<void(int lineCount)>;
 TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
 
 /// Inserts the file's lines after the caret's line, as one undo step. A file of the other code page is
-/// converted to the document's, unless the document is empty: then it takes the file's code page.
+/// converted to the document's, and so is any text that is not UTF-8 going into a UTF-8 document, unless the
+/// document is empty: then it takes the file's code page.
 TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
 
 /// Writes every line with a line end, and marks the document saved. Throws TFileError, and then has changed

@@ -135,6 +135,8 @@ TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
     const std::tuple<std::string, TCodePage, std::string> cases[] = {
         {"caf\xE9", TCodePage::Utf8, "caf\xC3\xA9"},
         {"caf\xC3\xA9 \xE2\x82\xAC", TCodePage::Utf8, "caf\xC3\xA9 \xE2\x82\xAC"},
+        // A page that calls itself UTF-8 but is not: its bytes are Windows-1252 ones.
+        {"<meta charset=utf-8>caf\xE9", TCodePage::Utf8, "<meta charset=utf-8>caf\xC3\xA9"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xD0\x96", TCodePage::Windows1252, "caf\xE9 \x80 &#1046;"},
         {"caf\xE9", TCodePage::Windows1252, "caf\xE9"},
     };
