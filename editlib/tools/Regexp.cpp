@@ -61,17 +61,22 @@ unsigned char TakeCharacter(std::string_view& text)
     }
 }
 
+/// Whether a UTF-8 character beyond ASCII, escaped or not, starts the text.
+bool StartsWide(std::string_view text, TCodePage codePage)
+{
+    const size_t start = text.size() > 1 && text.front() == '\\' ? 1 : 0;
+    return codePage == TCodePage::Utf8 && Utf8Length(text.substr(start)) > 1;
+}
+
 /// In UTF-8, a character beyond ASCII is taken whole; anything else as in Windows-1252.
 char32_t TakeWide(std::string_view& text, TCodePage codePage)
 {
-    if (codePage == TCodePage::Utf8 && static_cast<unsigned char>(text.front()) >= 0x80) {
-        const TDecoded decoded = DecodeCharacter(text, 0, codePage);
-        if (decoded.length > 1) {
-            text.remove_prefix(decoded.length);
-            return decoded.character;
-        }
-    }
-    return TakeCharacter(text);
+    if (!StartsWide(text, codePage))
+        return TakeCharacter(text);
+    Skip(text, '\\');
+    const TDecoded decoded = DecodeCharacter(text, 0, codePage);
+    text.remove_prefix(decoded.length);
+    return decoded.character;
 }
 
 /// What follows a "[", up to and with its "]". Up to code 255 a set looks at the low seven bits of a
@@ -91,7 +96,7 @@ void TakeSet(std::string_view& text, TCodePage codePage, TCharacters& set,
     while (!text.empty() && !Skip(text, ']')) {
         const bool isRange = text[0] == '-' && text.data() != start && text.size() > 1 && text[1] != ']';
         if (!isRange) {
-            const bool isWide = codePage == TCodePage::Utf8 && Utf8Length(text) > 1;
+            const bool isWide = StartsWide(text, codePage);
             const char32_t character = TakeWide(text, codePage);
             add(character, character);
             // The start of a range is the byte in front of the hyphen, even when that ends an escape.

@@ -39,8 +39,9 @@ TEST(Regexp, MatchesByTheDialect)
 TEST(Regexp, TakesUtf8CharactersWhole)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"^.$", "{é}"}, {"caf.$", "{café}"}, {"é+", "caf{éé}"}, {"[а-я]+", "Ж{ил}"},     {"[^a-z]", "ab{€}"},
-        {"[i]", "{é}"}, {"€?x", "{€x}"},     {".€", "{€€}"},    {"^[日本]+$", "{日本}"},
+        {"^.$", "{é}"},          {"caf.$", "{café}"}, {"é+", "caf{éé}"},    {"[а-я]+", "Ж{ил}"},
+        {"[^a-z]", "ab{€}"},     {"[i]", "{é}"},      {"€?x", "{€x}"},      {".€", "{€€}"},
+        {"^[日本]+$", "{日本}"}, {"\\é", "caf{é}"},   {"[\\é]+", "caf{é}"}, {"[\\é-ü]+", "c{éü}"},
     };
     for (const auto& [expression, marked] : cases) {
         std::string text = marked;
