@@ -138,6 +138,7 @@ TEST(Editor, StepsOverWholeUtf8Characters)
             {"café|", &TEditor::Backspace, "caf|"},
             {"caf|é!", &TEditor::DeleteSelection, "caf|!"},
             {"€|€€", All({Overwrite, Type("x")}), "€x|€"},
+            {"€|€€", All({Overwrite, Insert("é")}), "€é|€"},
             {"Жλ€|x\nabcdef", Move([](TTextPos& p) { p.MoveLines(1); }), "Жλ€x\nabc|def"},
             {"ab|cd\n日本語", Move([](TTextPos& p) { p.MoveLines(1); }), "abcd\n日本|語"},
             {"x 日本|語 y", Move(&TTextPos::PrevWord), "x |日本語 y"},
