@@ -48,6 +48,7 @@ TTabbedNotebookDlg::TTabbedNotebookDlg(QWidget* owner)
     OnClick(buttons->button(QDialogButtonBox::Help),
             [this, pages] { ShowHelpTopic(this, pages[SetupNoteBook->currentIndex()].helpTopic); });
     setLayout(Column({SetupNoteBook, buttons}));
+    FixBorder();
 }
 
 bool TTabbedNotebookDlg::Confirm()

@@ -74,6 +74,7 @@ TEST_F(SetupDlg, EachSwitchShowsAndStoresItsOwnKey)
 TEST_F(SetupDlg, CancelWritesNothingButLeavesInForceWhatOpeningApplied)
 {
     EXPECT_FALSE(Run([](QDialog& dialog) {
+        EXPECT_TRUE(dialog.minimumSize() == dialog.maximumSize()) << "a fixed border";
         Click(dialog, "LowerCaseTags");
         Child<QTableWidget>(dialog).item(0, 1)->setText("dropped");
         dialog.reject();
