@@ -1,20 +1,18 @@
 #include "app/designers/table/TableGrid.h"
 
 #include "app/designers/table/CellDelegate.h"
+#include "platform/desktop/CellEditing.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
-
-#include <utility>
 
 TTableGrid::TTableGrid(TTableModel& model) : FModel(model)
 {
     setModel(&model);
     setItemDelegate(new TCellDelegate(model.Cells(), this));
     setSelectionMode(ContiguousSelection);
-    // Not SelectedClicked: Qt waits a double-click's time before it opens that editor, and drops the keys
-    // that come meanwhile. A click on the current cell opens it at once instead.
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    EditCurrentCellOnClick(*this);
     setHorizontalScrollMode(ScrollPerPixel);
     setCornerButtonEnabled(false);
     SetUpHandles(*horizontalHeader(), 19 * fontMetrics().averageCharWidth());
@@ -63,25 +61,12 @@ void TTableGrid::FinishTyping()
     }
 }
 
-void TTableGrid::mousePressEvent(QMouseEvent* event)
-{
-    const QModelIndex cell = indexAt(event->position().toPoint());
-    FPressOnCurrentCell = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
-                          cell.isValid() && cell == currentIndex();
-    QTableView::mousePressEvent(event);
-}
-
 void TTableGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndex cell = indexAt(event->position().toPoint());
-    if (event->button() == Qt::RightButton) {
-        AskForProperties(cell);
-        return;
-    }
-    QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && std::exchange(FPressOnCurrentCell, false) &&
-        cell == currentIndex() && state() != EditingState)
-        edit(cell);
+    if (event->button() == Qt::RightButton)
+        AskForProperties(indexAt(event->position().toPoint()));
+    else
+        QTableView::mouseReleaseEvent(event);
 }
 
 void TTableGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -20,7 +20,6 @@ signals:
     void PropertiesWanted(int column, int row);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -31,5 +30,4 @@ private:
     void AskForProperties(const QModelIndex& cell);
 
     TTableModel& FModel;
-    bool FPressOnCurrentCell = false;
 };

@@ -1,6 +1,7 @@
 #include "app/dialogs/setup/QuickKeysPage.h"
 
 #include "app/settings/QuickKeys.h"
+#include "platform/desktop/CellEditing.h"
 #include "platform/desktop/Layout.h"
 #include "platform/desktop/Strings.h"
 
@@ -55,7 +56,7 @@ TQuickKeysPage::TQuickKeysPage()
     StringGrid1->setWordWrap(false);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setTabKeyNavigation(false);
-    StringGrid1->setEditTriggers(StringGrid1->editTriggers() | QAbstractItemView::SelectedClicked);
+    EditCurrentCellOnClick(*StringGrid1);
     StringGrid1->setItemDelegate(new TTextDelegate(this));
 
     setLayout(Column({NewLabel("Use Ctrl+Q combinations for quick entry of common text"), StringGrid1}));

@@ -85,6 +85,7 @@ TEST_F(TableDlg, EveryLetterTypedAfterAClickOnTheCurrentCellLandsInIt)
     for (const int column : {1, 2}) {
         grid.setCurrentIndex(grid.model()->index(1, column));
         ClickCell(column, 1);
+        EXPECT_TRUE(grid.indexWidget(grid.currentIndex())) << "opened by the click";
         if (column == 2) // a slow typist
             QTest::qWait(2 * QApplication::doubleClickInterval());
         TypeKeys(dialog, "abc");

@@ -9,6 +9,7 @@
 #include "tests/support/ScriptedUser.h"
 
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -183,8 +184,10 @@ TEST_F(SetupDlg, KeepsAQuickKeyThatIsStillBeingTypedAndStaysOpenWhenItCannotSave
         EXPECT_THAT(user.TakeMessages(), testing::ElementsAre(testing::EndsWith("VORNIKAX.INI")));
         ASSERT_TRUE(dialog.isVisible());
 
-        grid.setFocus();
+        // Typed at once after a click on the current cell, which opens it.
         grid.setCurrentCell(0, 1);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.currentIndex()).center());
+        EXPECT_TRUE(grid.indexWidget(grid.currentIndex()));
         TypeKeys(dialog, "first");
         Click(dialog, "OKBtn");
     }));
