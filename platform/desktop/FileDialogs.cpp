@@ -38,7 +38,8 @@ std::optional<TPath> ChooseFile(QWidget* owner, const TFileDialog& options, QFil
     QFileDialog dialog(owner);
     // The desktop's own dialog has no room for a Help button.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+    // The dialog's own question lets Esc answer No; ours must be answered Yes or No.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setWindowTitle(!options.title.empty() ? ToQString(options.title) : saving ? "Save As" : "Open");
@@ -61,10 +62,13 @@ std::optional<TPath> ChooseFile(QWidget* owner, const TFileDialog& options, QFil
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
     dialog.resize(760, 480);
-    if (!ShowModal(dialog) || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-
-    const QString chosen = dialog.selectedFiles().constFirst();
+    QString chosen;
+    do {
+        if (!ShowModal(dialog) || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        chosen = dialog.selectedFiles().constFirst();
+        // No goes back to the dialog, to choose another name.
+    } while (saving && options.overwritePrompt && !MayOverwrite(owner, ToPath(chosen)));
     lastFolder = QFileInfo(chosen).path();
     currentDirectoryThen = currentDirectory;
     return ToPath(chosen);

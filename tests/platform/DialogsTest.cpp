@@ -7,6 +7,7 @@
 #include <QListView>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(Modal, ACommandEndsWhenItsWindowIsDeletedDuringAQuestion)
 {
@@ -86,4 +87,25 @@ TEST(FileDialogs, TheHtmlFilterTakesAnyCaseAndTheLongExtension)
     user.WillChooseFile("New");
     EXPECT_EQ(ChooseFileToSave(nullptr, {.filter = DocumentFilter, .defaultExtension = "HTM"}),
               absolute(TPath("New.htm")));
+}
+
+TEST(FileDialogs, AskBeforeReplacingAFileAndGoBackOnNo)
+{
+    WriteWholeFile("old.htm", "");
+    const TFileDialog options{.filter = DocumentFilter, .overwritePrompt = true};
+    TScriptedUser user;
+    user.WillChooseFile("old.htm")
+        .Will([](QDialog& box) {
+            QTest::keyClick(box.focusWidget(), Qt::Key_Escape);
+            EXPECT_TRUE(box.isVisible()) << "Esc answered the question";
+            if (box.isVisible())
+                dynamic_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+        })
+        .WillChooseFile("new.htm");
+    EXPECT_EQ(ChooseFileToSave(nullptr, options), absolute(TPath("new.htm")));
+
+    user.WillChooseFile("old.htm").WillAnswer(QMessageBox::Yes);
+    EXPECT_EQ(ChooseFileToSave(nullptr, options), absolute(TPath("old.htm")));
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre(HasSubstr("old.htm already exists"), HasSubstr("old.htm already exists")));
 }
