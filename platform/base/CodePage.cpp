@@ -92,12 +92,7 @@ std::string ToCodePage(std::string_view text, TCodePage codePage)
 {
     if (codePage == TCodePage::Windows1252)
         return EncodeDocumentText(text);
-    if (IsUtf8(text))
-        return std::string(text);
-    std::string bytes;
-    for (const char byte : text)
-        bytes += Utf8Of(ByteToUnicode(byte));
-    return bytes;
+    return IsUtf8(text) ? std::string(text) : FromCodePage(text, TCodePage::Windows1252);
 }
 
 std::string FromCodePage(std::string_view bytes, TCodePage codePage)
@@ -232,17 +227,12 @@ bool DeclaresUtf8(std::string_view start)
 
 void TUtf8Watch::Add(std::string_view bytes)
 {
-    if (!FIsValid)
+    const size_t firstOther = SkipAscii(bytes, 0);
+    if (!FIsValid || firstOther == bytes.size())
         return;
-    for (size_t at = SkipAscii(bytes, 0); at < bytes.size(); at = SkipAscii(bytes, at)) {
-        const int length = Utf8Length(bytes.substr(at));
-        if (length == 0) {
-            FIsValid = false;
-            return;
-        }
-        FHasMultiByte = true;
-        at += length;
-    }
+    // Valid UTF-8 that holds a byte beyond ASCII holds a multi-byte character.
+    FIsValid = ::IsUtf8(bytes.substr(firstOther));
+    FHasMultiByte = true;
 }
 
 TCodePage CodePageOfFile(std::string_view contents)
