@@ -63,15 +63,9 @@ int TTextPos::CharacterColumn() const
 
 void TTextPos::MoveLines(int count)
 {
-    if (FLines->CodePage() == TCodePage::Windows1252) {
-        FLine += count;
-        Clamp();
-        return;
-    }
-    int characters = CharacterColumn();
+    const int characters = CharacterColumn();
     FLine = std::clamp(FLine + count, 0, FLines->Count() - 1);
-    for (FColumn = 0; characters > 0 && !AtLineEnd(); --characters)
-        FColumn += CharacterLength(Text(), FColumn, FLines->CodePage());
+    FColumn = static_cast<int>(PrefixLength(Text(), characters, FLines->CodePage()));
 }
 
 void TTextPos::Home(bool wholeDocument)
