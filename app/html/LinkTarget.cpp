@@ -17,10 +17,7 @@ TLinkTarget WithChosenFile(TLinkTarget target, const TPath& path, TLinkFileOptio
         target.file = LowerCaseFileName(path);
     }
     // A path keeps its case, so ".HTM" becomes ".HTML".
-    constexpr std::string_view htm = ".htm";
-    const std::string_view file = target.file;
-    if (options.forceHtmlExtension && file.size() >= htm.size() &&
-        EqualsIgnoringCase(file.substr(file.size() - htm.size()), htm))
-        target.file += file.back() == 'M' ? 'L' : 'l';
+    if (options.forceHtmlExtension && EndsWithIgnoringCase(target.file, ".htm"))
+        target.file += target.file.back() == 'M' ? 'L' : 'l';
     return target;
 }

@@ -15,6 +15,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return std::ranges::equal(a, b, {}, LowerCaseChar, LowerCaseChar);
 }
 
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
 std::string_view Trimmed(std::string_view text)
 {
     const size_t first = text.find_first_not_of(" \t");

@@ -19,6 +19,7 @@ constexpr char UpperCaseChar(char c)
 
 std::string LowerCase(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end);
 
 /// The text without the blanks and tabs at its ends.
 std::string_view Trimmed(std::string_view text);

@@ -1,6 +1,7 @@
 #include "remote/protocol/FileNames.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/base/Text.h"
 
 std::string LocalNameForRemote(std::string_view remoteName)
 {
@@ -17,5 +18,5 @@ std::string RemoteNameForLocal(const TPath& localPath, bool forceHtmlExt)
 
 bool HasHtmExtension(const TPath& path)
 {
-    return LowerCaseFileName(path).ends_with(".htm");
+    return EndsWithIgnoringCase(path.filename().string(), ".htm");
 }
