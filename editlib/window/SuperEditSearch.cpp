@@ -3,7 +3,6 @@
 #include "editlib/text/Search.h"
 #include "editlib/window/SharedSettings.h"
 #include "editlib/window/SuperEdit.h"
-#include "platform/desktop/Strings.h"
 
 #include <QApplication>
 
@@ -74,5 +73,5 @@ void TSuperEdit::ShowSearchFailure()
 {
     QApplication::beep();
     const std::string wording = SharedSettings().findHitCount > 0 ? "No more occurrences of" : "Cannot find";
-    ShowBox({wording + " \"" + ToQString(FFindData.findText).toStdString() + '"', "Find", TBoxIcon::Warning});
+    ShowBox({wording + " \"" + FFindData.findText + '"', "Find", TBoxIcon::Warning});
 }

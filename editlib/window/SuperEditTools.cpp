@@ -5,7 +5,6 @@
 #include "editlib/window/IntelliTagDialog.h"
 #include "editlib/window/SharedSettings.h"
 #include "editlib/window/SuperEdit.h"
-#include "platform/desktop/Strings.h"
 
 bool TSuperEdit::EvStripTags()
 {
@@ -51,7 +50,7 @@ bool TSuperEdit::EvIntelliTag()
     IntelliTagSettings settings = SharedSettings().intelliTag;
     if (settings.searchText.empty())
         return false;
-    const std::string sought = ToQString(settings.searchText).toStdString();
+    const std::string sought = settings.searchText;
     // The dialog is shared by documents of either code page, so what it holds is converted for this one.
     for (std::string* text : {&settings.searchText, &settings.firstTag, &settings.secondTag})
         *text = ToDocument(*text);
