@@ -26,7 +26,7 @@ public:
     /// `timeout` limits each wait for a reply or a listing line, and `replyTime` the whole of a reply. File
     /// data may take as long as it likes.
     explicit TFtpClient(TSockets& sockets, TTimeout timeout = std::chrono::seconds(10),
-                        TTimeout replyTime = std::chrono::seconds(30));
+                        TTimeout replyTime = TReplyLimits{}.time);
 
     void SetFtpStatusTarget(TFtpStatusTarget target) { FTarget = std::move(target); }
     /// The last reply or progress text.
