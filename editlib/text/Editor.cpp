@@ -42,7 +42,7 @@ void TEditor::DeleteSelection()
 
 bool TEditor::Backspace()
 {
-    if (FCaret.Line() == 0 && FCaret.Column() == 0)
+    if (FCaret.AtStart())
         return false;
     Select(FSelection, Previous(FCaret));
     DeleteSelection();

@@ -2,6 +2,7 @@
 
 #include "editlib/window/QuietScrollBar.h"
 #include "editlib/window/TextPainter.h"
+#include "editlib/window/UnicodeClusters.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -25,6 +26,7 @@ TTextView::TTextView(QWidget* parent, std::shared_ptr<TEditor> editor, const QFo
     : QAbstractScrollArea(parent), FEditor(std::move(editor)), FLayout(FEditor->Lines(), font),
       FShownSelection(FEditor->Selection())
 {
+    UseUnicodeClusters();
     setFrameShape(NoFrame);
     setVerticalScrollBar(new TQuietScrollBar);
     setHorizontalScrollBar(new TQuietScrollBar);
