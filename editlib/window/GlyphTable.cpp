@@ -29,6 +29,12 @@ TShaped ShapeIn(const QString& text, const QFont& font)
     return {layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
 }
 
+bool IsMark(uint character)
+{
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
 bool HasEveryCharacter(const QRawFont& font, const QString& text)
 {
     const QList<uint> characters = text.toUcs4();
@@ -123,17 +129,33 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
         }
     }
 
-    TShape shape{WidthOf(qRound(shaped.width)), {}};
-    // In whole cells the cluster stands in the middle of them.
-    const qreal indent = (shape.width - shaped.width) / 2;
+    std::vector<TPlacedGlyph> glyphs;
+    std::vector<qreal> advances;
     for (const QGlyphRun& run : shaped.runs) {
-        const int index = FontIndex(run.rawFont());
+        const int font = FontIndex(run.rawFont());
+        const QList<QPointF> advancesOfRun = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
         for (qsizetype each = 0; each < run.glyphIndexes().size(); ++each) {
             const QPointF place = run.positions().value(each);
-            shape.glyphs.push_back(
-                {run.glyphIndexes()[each], index, QPointF(place.x() + indent, place.y() - shaped.ascent)});
+            glyphs.push_back({run.glyphIndexes()[each], font, QPointF(place.x(), place.y() - shaped.ascent)});
+            advances.push_back(advancesOfRun.value(each).x());
         }
     }
+    qreal width = shaped.width;
+    // A font without mark positioning sets the accents beside their letter, each in a cell of its own. They
+    // go back over the letter.
+    if (const QList<uint> characters = text.toUcs4();
+        glyphs.size() == size_t(characters.size()) && glyphs.size() > 1 &&
+        std::all_of(characters.begin() + 1, characters.end(), IsMark) && width > advances[0] + 0.5) {
+        width = advances[0];
+        for (size_t each = 1; each < glyphs.size(); ++each)
+            glyphs[each].offset.setX(glyphs[0].offset.x() + (advances[0] - advances[each]) / 2);
+    }
+
+    TShape shape{WidthOf(qRound(width)), std::move(glyphs)};
+    // In whole cells the cluster stands in the middle of them.
+    const qreal indent = (shape.width - width) / 2;
+    for (TPlacedGlyph& glyph : shape.glyphs)
+        glyph.offset.rx() += indent;
     return shape;
 }
 
