@@ -35,8 +35,9 @@ TStretch StretchAround(std::string_view line, size_t at)
     TStretch stretch{start, {}, {}};
     for (size_t column = start; column < end;) {
         const TDecoded decoded = DecodeCharacter(line, column, TCodePage::Utf8);
-        const char32_t character = decoded.character;
-        stretch.text += QString::fromUcs4(&character, 1);
+        // Not QString::fromUcs4, which would drop a byte order mark.
+        const auto units = QChar::fromUcs4(decoded.character);
+        stretch.text += QStringView(units);
         stretch.columns.resize(stretch.text.size(), column);
         column += decoded.length;
     }

@@ -226,3 +226,25 @@ TEST(EditWindowInput, ColumnsAndClicksCountClusters)
         EXPECT_EQ(host.caret.x(), nearest - edges.begin()) << x;
     }
 }
+
+// A UTF-8 file may begin with a byte order mark. It is not shown and not counted, and it stays first.
+TEST(EditWindowInput, TheByteOrderMarkStaysFirst)
+{
+    const std::string page = "<p>caf\xC3\xA9</p>\nx\n";
+    const THost host("\xEF\xBB\xBF" + page);
+    host.Press(Qt::Key_End);
+    EXPECT_EQ(host.caret, QPoint(11, 0));
+    host.Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(host.caret, QPoint(0, 0));
+    host.Press(Qt::Key_Left);
+    host.Press(Qt::Key_Backspace);
+    host.ClickAt({0, 2});
+    host.Press(Qt::Key_Down);
+    host.Press(Qt::Key_Up);
+    QTest::keyClicks(host.edit, "X");
+    EXPECT_EQ(host.Saved(), "\xEF\xBB\xBFX" + page);
+
+    host.Send(EDITDLL_EDITSELECTALL);
+    host.Press(Qt::Key_Delete);
+    EXPECT_EQ(host.Saved(), "\xEF\xBB\xBF\n");
+}

@@ -146,6 +146,8 @@ TEST(EditWindowPainting, AUtf8CharacterIsOneGlyph)
     EXPECT_EQ(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i>\n"), windows);
     EXPECT_NE(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i> \xE9\n"), windows)
         << "a file that is not UTF-8 shows its bytes one by one";
+    EXPECT_EQ(shown("\xEF\xBB\xBF<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i>\n"), windows)
+        << "a byte order mark is not shown";
 }
 
 TEST(EditWindowPainting, ACombiningAccentGoesOverItsLetter)
