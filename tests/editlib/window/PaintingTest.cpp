@@ -1,5 +1,6 @@
 #include "tests/editlib/window/Host.h"
 
+#include <QFontDatabase>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -157,4 +158,25 @@ TEST(EditWindowPainting, ACombiningAccentGoesOverItsLetter)
     EXPECT_EQ(RowColors(host, cell, 0), "k");
     host.Press(Qt::Key_End);
     EXPECT_EQ(host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), cell.width());
+}
+
+// An emoji with a skin tone, a flag and a family are each one glyph, as wide as any other emoji, and in a
+// fixed-width font they take whole cells.
+TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
+{
+    if (!QFontDatabase::families().contains("Noto Color Emoji"))
+        GTEST_SKIP() << "This test needs the font \"Noto Color Emoji\".";
+    const auto widthOf = [](const std::string& emoji) {
+        THost host(emoji + "\n");
+        host.SetFont({"Courier New", -20});
+        const QSize cell = host.Cell();
+        host.Press(Qt::Key_End);
+        const int width = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        EXPECT_EQ(width % cell.width(), 0) << emoji;
+        return width;
+    };
+    const int single = widthOf("\xF0\x9F\x98\x80");
+    for (const char* sequence : {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",
+                                 "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"})
+        EXPECT_EQ(widthOf(sequence), single) << sequence;
 }
