@@ -210,16 +210,24 @@ void TTextView::UpdateScrollRanges()
     verticalScrollBar()->setPageStep(std::max(1, LinesOnPage()));
     verticalScrollBar()->setMaximum(lines.Count() - 1);
 
-    // Only what is in view is measured; what lies further right counts as average characters.
+    // Only the lines in view are measured, and each as far as it is in view, or to its end when that is near.
+    // The rest of a long line counts as average characters: measuring it after each key would be slow.
     constexpr int margin = 4;
+    constexpr int measuredRest = 4096;
     qint64 width = 0;
     for (int line = TopLine(); line <= BottomLine(); ++line) {
         const TLineLayout::TPlace edge = FLayout.PlaceAt(line, ScrollX() + viewport()->width());
-        width = std::max(width, edge.x / CharWidth() + lines.Length(line) - edge.column + margin);
+        const int rest = lines.Length(line) - edge.column;
+        const qint64 end = rest <= measuredRest
+                               ? (FLayout.XOf(line, lines.Length(line)) + CharWidth() - 1) / CharWidth()
+                               : edge.x / CharWidth() + rest;
+        width = std::max(width, end + margin);
     }
-    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() / CharWidth()));
+    // At the end of the range the longest line ends a little way in from the right.
+    const int page = std::max(1, viewport()->width() / CharWidth());
+    horizontalScrollBar()->setPageStep(page);
     horizontalScrollBar()->setMaximum(
-        static_cast<int>(std::min<qint64>(width, std::numeric_limits<int>::max() / 2)));
+        static_cast<int>(std::clamp<qint64>(width - page, 0, std::numeric_limits<int>::max() / 2)));
 }
 
 void TTextView::PlaceCaret()

@@ -180,3 +180,21 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
                                  "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"})
         EXPECT_EQ(widthOf(sequence), single) << sequence;
 }
+
+// The horizontal range fits the longest line in view, however wide its characters are.
+TEST(EditWindowPainting, TheScrollRangeFitsALineOfWideCharacters)
+{
+    std::string line;
+    for (int i = 0; i < 480; ++i)
+        line += "\xE6\xBC\xA2";
+    for (const std::string& contents : {line + "\n", std::string(480, 'x') + "\xC3\xA9\n"}) {
+        THost host(contents);
+        host.SetFont({"Courier New", -16});
+        host.Press(Qt::Key_End);
+        QScrollBar* bar = host.edit->horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        const QRect end = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_TRUE(host.Viewport()->rect().contains(end)) << "the line ends at " << end.left();
+        EXPECT_GT(end.left(), host.Viewport()->width() / 2) << "the end stands at the right";
+    }
+}
