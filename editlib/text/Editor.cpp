@@ -69,7 +69,7 @@ void TEditor::InsertChar(std::string_view character)
 void TEditor::InsertText(std::string_view text)
 {
     const std::string inserted = WithoutCarriageReturns(text);
-    if (CharacterCount(inserted, FDocument.CodePage()) == 1)
+    if (ClusterCount(inserted, 0, inserted.size(), FDocument.CodePage()) == 1)
         SelectOverwritten();
     ReplaceWithWordWrap(inserted);
 }
