@@ -116,8 +116,8 @@ TEST(EditWindow, TheWrapColumnCountsClusters)
     WriteSettings("[Setup]\nWordWrap=1\n");
     THost host;
     const int columns = host.Viewport()->width() / host.Cell().width() - 2;
-    std::string word;
-    for (int i = 0; i < columns - 2; ++i)
+    std::string word = "ab ";
+    for (int i = 0; i < columns - 5; ++i)
         word += "e\xCC\x81";
     WriteWholeFile("accents.htm", word + " x\n");
     host.SendText(EDITDLL_OpenFile, "accents.htm");
