@@ -13,9 +13,10 @@
 /// the rest it asks the Unicode rules, whose tables belong to the window layer, which installs them. Until
 /// then each character is a cluster of its own.
 struct TClusterRule {
-    /// Both take a line and the start of a character on it that is no certain boundary. Where the cluster
-    /// that holds that character begins, and where it ends.
+    /// Takes a line and the start of a character on it that is no certain boundary, and gives where the
+    /// cluster that holds that character begins.
     size_t (*start)(std::string_view line, size_t at);
+    /// Takes the start of a cluster, and gives its end.
     size_t (*end)(std::string_view line, size_t at);
 };
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-/// A stretch of a line around a character, from and to certain boundaries, and no longer than a cluster
-/// may be on either side. A run of regional indicators is taken whole, for they pair from its start.
+/// A stretch of a line around a character, to a certain boundary and no longer than a cluster may be. It
+/// begins at a certain boundary too, or at the character itself when that is known to begin a cluster.
 struct TStretch {
     size_t start;
     QString text;
@@ -22,10 +22,11 @@ bool IsRegionalIndicator(std::string_view line, size_t at)
     return character >= 0x1F1E6 && character <= 0x1F1FF;
 }
 
-TStretch StretchAround(std::string_view line, size_t at)
+TStretch StretchAround(std::string_view line, size_t at, bool beginsCluster)
 {
+    // Regional indicators pair from the start of their run, so a run is taken whole.
     size_t start = at;
-    while (!IsCertainBoundary(line, start) &&
+    while (!beginsCluster && !IsCertainBoundary(line, start) &&
            (at - start < LongestCluster || IsRegionalIndicator(line, start)))
         start = CharacterStart(line, start - 1, TCodePage::Utf8);
     size_t end = at + CharacterLength(line, at, TCodePage::Utf8);
@@ -47,8 +48,8 @@ TStretch StretchAround(std::string_view line, size_t at)
 
 /// A finder over the stretch around a character, placed at that character's first UTF-16 unit.
 struct TFinder {
-    TFinder(std::string_view line, size_t at)
-        : stretch(StretchAround(line, at)), finder(QTextBoundaryFinder::Grapheme, stretch.text)
+    TFinder(std::string_view line, size_t at, bool beginsCluster)
+        : stretch(StretchAround(line, at, beginsCluster)), finder(QTextBoundaryFinder::Grapheme, stretch.text)
     {
         finder.setPosition(
             static_cast<int>(std::ranges::lower_bound(stretch.columns, at) - stretch.columns.begin()));
@@ -64,7 +65,7 @@ struct TFinder {
 
 size_t StartOf(std::string_view line, size_t at)
 {
-    TFinder found(line, at);
+    TFinder found(line, at, false);
     return found.finder.isAtBoundary()
                ? at
                : found.ColumnOf(std::max<qsizetype>(0, found.finder.toPreviousBoundary()));
@@ -72,7 +73,7 @@ size_t StartOf(std::string_view line, size_t at)
 
 size_t EndOf(std::string_view line, size_t at)
 {
-    TFinder found(line, at);
+    TFinder found(line, at, true);
     return found.ColumnOf(found.finder.toNextBoundary());
 }
 
