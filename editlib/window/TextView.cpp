@@ -114,10 +114,13 @@ void TTextView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRect area = event->rect();
     TTextPainter text(painter, palette(), area, ScrollX(), *FEditor, FLayout);
-    const int lastRow = std::min(BottomLine() - TopLine(), area.bottom() / LineHeight());
-    for (int row = area.top() / LineHeight(); row <= lastRow; ++row)
+    // An accent over a tall letter, or under a low one, may reach into the row above or below, so the lines
+    // next to the area are drawn too, clipped to it.
+    const int firstRow = std::max(-TopLine(), area.top() / LineHeight() - 1);
+    const int lastRow = std::min(FEditor->Lines().Count() - 1 - TopLine(), area.bottom() / LineHeight() + 1);
+    for (int row = firstRow; row <= lastRow; ++row)
         text.AddLine(TopLine() + row, row * LineHeight(),
-                     row < std::ssize(FCommentRows) && FCommentRows[row]);
+                     row >= 0 && row < std::ssize(FCommentRows) && FCommentRows[row]);
     text.Finish();
 
     if (FHasCaret && FCaretIsLit)
@@ -167,8 +170,10 @@ void TTextView::AbsorbTextChange()
 
 void TTextView::InvalidateLines(int first, int last)
 {
-    const int firstRow = std::max(0, first - TopLine());
-    const int lastRow = std::min(last - TopLine(), std::max(FLastShownRow, BottomLine() - TopLine()));
+    // What a line draws may reach into the rows next to it.
+    const int firstRow = std::max(0, first - TopLine() - 1);
+    const int lastRow = std::min(last == TChange::ToTheEnd ? last : last - TopLine() + 1,
+                                 std::max(FLastShownRow, BottomLine() - TopLine()));
     if (firstRow <= lastRow)
         viewport()->update(0, firstRow * LineHeight(), viewport()->width(),
                            (lastRow - firstRow + 1) * LineHeight());

@@ -55,6 +55,31 @@ QSize UseLargeFont(THost& host)
     return host.Cell();
 }
 
+/// Edits, scrolls and clicks at random, and compares each time what the window shows with a full repaint.
+void PaintAtRandom(THost& host, const LOGFONT& font)
+{
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,
+                            Qt::Key_End,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return};
+    const char* const texts[] = {"<", ">",    "&",   ";",        "\t",
+                                 "W", "<!--", "-->", "\xCC\x81", "\xF0\x9F\x87\xAB"};
+    std::mt19937 random(7);
+    for (int step = 0; step < 300; ++step) {
+        switch (random() % 6) {
+        case 0: host.SendText(EDITDLL_Insert, texts[random() % std::size(texts)]); break;
+        case 1: host.Send(EDITDLL_EDITUNDO); break;
+        case 2: host.edit->horizontalScrollBar()->setValue(static_cast<int>(random() % 4000)); break;
+        case 3: host.ClickAt(QPoint(1 + random() % 300, random() % 120)); break;
+        default:
+            host.Press(keys[random() % std::size(keys)], random() % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        QCoreApplication::processEvents();
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().copy(host.Viewport()->rect());
+        host.SetFont(font);
+        ASSERT_EQ(shown, host.Viewport()->grab().toImage().convertedTo(shown.format())) << "step " << step;
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 TEST(EditWindowPainting, ColoursTagsEntitiesAndComments)
@@ -107,30 +132,16 @@ TEST(EditWindowPainting, PartialRepaintsLeaveNothingStale)
     std::string longLine;
     for (int i = 0; i < 400; ++i)
         longLine += "<i>Wi\t&lt;";
-    const LOGFONT font{"Arial", -14};
-    THost host("one\n<!-- two\n" + longLine + "\nfour -->\n" + longLine + "\n<b>six</b>\n");
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
-    host.SetFont(font);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-
-    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,
-                            Qt::Key_End,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return};
-    const char* const texts[] = {"<", ">", "&", ";", "\t", "W", "<!--", "-->"};
-    std::mt19937 random(7);
-    for (int step = 0; step < 300; ++step) {
-        switch (random() % 6) {
-        case 0: host.SendText(EDITDLL_Insert, texts[random() % std::size(texts)]); break;
-        case 1: host.Send(EDITDLL_EDITUNDO); break;
-        case 2: host.edit->horizontalScrollBar()->setValue(static_cast<int>(random() % 4000)); break;
-        case 3: host.ClickAt(QPoint(1 + random() % 300, random() % 120)); break;
-        default:
-            host.Press(keys[random() % std::size(keys)], random() % 3 ? Qt::NoModifier : Qt::ShiftModifier);
-        }
-        QCoreApplication::processEvents();
-        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().copy(host.Viewport()->rect());
+    // In UTF-8 what is put in may also join what stands in front of it into one cluster, of another width:
+    // an accent its letter, or a second regional indicator the first into a flag.
+    for (const std::string first : {"one", "one \xC3\xA9"}) {
+        const LOGFONT font{"Arial", -14};
+        THost host(first + "\n<!-- two\n" + longLine + "\nfour -->\n" + longLine + "\n<b>six</b>\n");
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
         host.SetFont(font);
-        ASSERT_EQ(shown, host.Viewport()->grab().toImage().convertedTo(shown.format())) << "step " << step;
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        SCOPED_TRACE(first);
+        PaintAtRandom(host, font);
     }
 }
 
