@@ -8,32 +8,21 @@
 
 namespace {
 
-/// A stretch of a line around a character, to a certain boundary and no longer than a cluster may be. It
-/// begins at a certain boundary too, or at the character itself when that is known to begin a cluster.
+/// A stretch of a line as the boundary finder reads it.
 struct TStretch {
-    size_t start;
     QString text;
     std::vector<size_t> columns; ///< of each UTF-16 unit, and of the stretch's end
+
+    size_t ColumnOf(qsizetype unit) const { return columns[std::clamp<qsizetype>(unit, 0, text.size())]; }
+    qsizetype UnitOf(size_t column) const
+    {
+        return std::ranges::lower_bound(columns, column) - columns.begin();
+    }
 };
 
-bool IsRegionalIndicator(std::string_view line, size_t at)
+TStretch ReadStretch(std::string_view line, size_t start, size_t end)
 {
-    const char32_t character = DecodeCharacter(line, at, TCodePage::Utf8).character;
-    return character >= 0x1F1E6 && character <= 0x1F1FF;
-}
-
-TStretch StretchAround(std::string_view line, size_t at, bool beginsCluster)
-{
-    // Regional indicators pair from the start of their run, so a run is taken whole.
-    size_t start = at;
-    while (!beginsCluster && !IsCertainBoundary(line, start) &&
-           (at - start < LongestCluster || IsRegionalIndicator(line, start)))
-        start = CharacterStart(line, start - 1, TCodePage::Utf8);
-    size_t end = at + CharacterLength(line, at, TCodePage::Utf8);
-    while (!IsCertainBoundary(line, end) && end - at < LongestCluster)
-        end += CharacterLength(line, end, TCodePage::Utf8);
-
-    TStretch stretch{start, {}, {}};
+    TStretch stretch;
     for (size_t column = start; column < end;) {
         const TDecoded decoded = DecodeCharacter(line, column, TCodePage::Utf8);
         // Not QString::fromUcs4, which would drop a byte order mark.
@@ -46,35 +35,41 @@ TStretch StretchAround(std::string_view line, size_t at, bool beginsCluster)
     return stretch;
 }
 
-/// A finder over the stretch around a character, placed at that character's first UTF-16 unit.
-struct TFinder {
-    TFinder(std::string_view line, size_t at, bool beginsCluster)
-        : stretch(StretchAround(line, at, beginsCluster)), finder(QTextBoundaryFinder::Grapheme, stretch.text)
-    {
-        finder.setPosition(
-            static_cast<int>(std::ranges::lower_bound(stretch.columns, at) - stretch.columns.begin()));
-    }
-    size_t ColumnOf(qsizetype unit) const
-    {
-        return unit < 0 ? stretch.columns.back() : stretch.columns[unit];
-    }
-
-    TStretch stretch;
-    QTextBoundaryFinder finder;
-};
+bool IsRegionalIndicator(std::string_view line, size_t at)
+{
+    const char32_t character = DecodeCharacter(line, at, TCodePage::Utf8).character;
+    return character >= 0x1F1E6 && character <= 0x1F1FF;
+}
 
 size_t StartOf(std::string_view line, size_t at)
 {
-    TFinder found(line, at, false);
-    return found.finder.isAtBoundary()
-               ? at
-               : found.ColumnOf(std::max<qsizetype>(0, found.finder.toPreviousBoundary()));
+    // Whether a cluster begins at a character follows from that character and those in front of it, back to
+    // a certain boundary. Regional indicators pair from the start of their run, so a run is read whole.
+    size_t start = at;
+    while (!IsCertainBoundary(line, start) &&
+           (at - start < LongestCluster || IsRegionalIndicator(line, start)))
+        start = CharacterStart(line, start - 1, TCodePage::Utf8);
+    const TStretch stretch = ReadStretch(line, start, at + CharacterLength(line, at, TCodePage::Utf8));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stretch.text);
+    finder.setPosition(static_cast<int>(stretch.UnitOf(at)));
+    return finder.isAtBoundary() ? at : stretch.ColumnOf(finder.toPreviousBoundary());
 }
 
 size_t EndOf(std::string_view line, size_t at)
 {
-    TFinder found(line, at, true);
-    return found.ColumnOf(found.finder.toNextBoundary());
+    // Where a cluster ends follows from its characters and the one after it. Clusters are short, so what is
+    // read grows only until it holds that one.
+    for (size_t room = 32;; room *= 2) {
+        size_t end = at + CharacterLength(line, at, TCodePage::Utf8);
+        while (end - at < room && !IsCertainBoundary(line, end))
+            end += CharacterLength(line, end, TCodePage::Utf8);
+        const bool isWhole = IsCertainBoundary(line, end) || room >= LongestCluster;
+        const TStretch stretch = ReadStretch(line, at, end);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, stretch.text);
+        const qsizetype next = finder.toNextBoundary();
+        if (isWhole || (next >= 0 && next < stretch.text.size()))
+            return stretch.ColumnOf(next < 0 ? stretch.text.size() : next);
+    }
 }
 
 } // namespace
