@@ -114,7 +114,7 @@ void TTextPos::PrevWord()
         FColumn = static_cast<int>(ClusterStart(Text(), FColumn - 1, FLines->CodePage()));
     SkipBackward(true);
     SkipBackward(false);
-    Clamp();
+    ToClusterEnd();
 }
 
 void TTextPos::WordStart()
@@ -124,7 +124,7 @@ void TTextPos::WordStart()
         ToClusterEnd();
     } else {
         SkipBackward(false);
-        Clamp();
+        ToClusterEnd();
     }
 }
 
@@ -136,7 +136,7 @@ void TTextPos::SkipForward(bool delimiters)
 
 void TTextPos::ToClusterEnd()
 {
-    // A delimiter may carry an accent: the move stops after the whole cluster.
+    // A delimiter may carry an accent, which belongs to it: a word begins or ends after the whole cluster.
     if (const auto start = static_cast<int>(ClusterStart(Text(), FColumn, FLines->CodePage()));
         start < FColumn)
         FColumn = static_cast<int>(ClusterEnd(Text(), start, FLines->CodePage()));

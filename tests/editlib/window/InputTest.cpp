@@ -205,6 +205,20 @@ TEST(EditWindowInput, TheCaretStepsOverWholeClusters)
     }
 }
 
+// An accent on a delimiter belongs to the delimiter, not to the word after it.
+TEST(EditWindowInput, AWordBeginsAfterAnAccentedDelimiter)
+{
+    THost host("ab+\xCC\x81"
+               "cd ef\n");
+    const QSize cell = host.Cell();
+    QTest::mouseDClick(host.Viewport(), Qt::LeftButton, {}, QPoint(cell.width() * 9 / 2, cell.height() / 2));
+    EXPECT_EQ(Selected(host), "cd");
+    host.Press(Qt::Key_End);
+    host.Press(Qt::Key_Left, Qt::ControlModifier, 2);
+    QTest::keyClicks(host.edit, "X");
+    EXPECT_EQ(host.Saved(), "ab+\xCC\x81Xcd ef\n");
+}
+
 // The status shows the number of clusters in front of the caret, and a click never lands inside one.
 TEST(EditWindowInput, ColumnsAndClicksCountClusters)
 {
