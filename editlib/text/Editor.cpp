@@ -94,7 +94,9 @@ void TEditor::Replace(std::string_view text)
     const auto step = FDocument.UndoStep();
     const TTextPos first = FSelection.First();
     FDocument.Erase(first, FSelection.Last());
-    SetCaret(FDocument.Insert(first, text));
+    TTextPos end = FDocument.Insert(first, text);
+    end.ClampForward();
+    SetCaret(end);
 }
 
 bool TEditor::Undo()

@@ -97,14 +97,15 @@ void TTextPos::Clamp()
 void TTextPos::ToDelimiter()
 {
     SkipForward(false);
-    ToClusterEnd();
+    // A delimiter may carry an accent, which belongs to it: a word begins or ends after the whole cluster.
+    ClampForward();
 }
 
 void TTextPos::NextWord()
 {
     SkipForward(false);
     SkipForward(true);
-    ToClusterEnd();
+    ClampForward();
 }
 
 void TTextPos::PrevWord()
@@ -114,17 +115,17 @@ void TTextPos::PrevWord()
         FColumn = static_cast<int>(ClusterStart(Text(), FColumn - 1, FLines->CodePage()));
     SkipBackward(true);
     SkipBackward(false);
-    ToClusterEnd();
+    ClampForward();
 }
 
 void TTextPos::WordStart()
 {
     if (!AtLineEnd() && IsDelimiter((*FLines)[FLine][FColumn])) {
         ++FColumn;
-        ToClusterEnd();
+        ClampForward();
     } else {
         SkipBackward(false);
-        ToClusterEnd();
+        ClampForward();
     }
 }
 
@@ -134,9 +135,8 @@ void TTextPos::SkipForward(bool delimiters)
         ++FColumn;
 }
 
-void TTextPos::ToClusterEnd()
+void TTextPos::ClampForward()
 {
-    // A delimiter may carry an accent, which belongs to it: a word begins or ends after the whole cluster.
     if (const auto start = static_cast<int>(ClusterStart(Text(), FColumn, FLines->CodePage()));
         start < FColumn)
         FColumn = static_cast<int>(ClusterEnd(Text(), start, FLines->CodePage()));

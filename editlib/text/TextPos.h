@@ -41,6 +41,9 @@ public:
     void Home(bool wholeDocument);
     void End(bool wholeDocument);
     void Clamp();
+    /// Inside a cluster it goes to the cluster's end instead, as after a text that was put in front of an
+    /// accent and took it.
+    void ClampForward();
 
     // The word moves never leave the line.
     void ToDelimiter();
@@ -52,7 +55,6 @@ public:
 private:
     std::string_view Text() const { return (*FLines)[FLine]; }
     int Start() const { return FLines->LineStart(FLine); }
-    void ToClusterEnd();
     void SkipForward(bool delimiters);
     void SkipBackward(bool delimiters);
 

@@ -262,3 +262,12 @@ TEST(EditWindowInput, TheByteOrderMarkStaysFirst)
     host.Press(Qt::Key_Delete);
     EXPECT_EQ(host.Saved(), "\xEF\xBB\xBF\n");
 }
+
+// A letter typed in front of an accent takes it, and the caret goes on after both.
+TEST(EditWindowInput, TypingInFrontOfAnAccentGoesOn)
+{
+    const THost host("\xCC\x81x\n");
+    QTest::keyClicks(host.edit, "ea");
+    EXPECT_EQ(host.Saved(), "e\xCC\x81"
+                            "ax\n");
+}
