@@ -234,6 +234,17 @@ double TimeTyping(TContender& editor, const char* path, bool isMinified)
     return time;
 }
 
+/// At the end of the one line of a minified page, where everything in front of the caret must be known.
+double TimeTypingAtEnd(TContender& editor, const char* path)
+{
+    constexpr int count = 5;
+    TimeOpening(editor, path);
+    editor.Press(Qt::Key_End);
+    const double time = TimeKeys(editor, count, Qt::Key_Z, "z");
+    Require(editor.Text().ends_with("</b>" + std::string(count, 'z') + "\n"), "type at the end");
+    return time;
+}
+
 double TimeReplacing(TContender& editor, const char* path)
 {
     TimeOpening(editor, path);
@@ -255,6 +266,7 @@ void CompareEditing()
     CompareOn("open-minified", 7, [&](TContender& editor) { return TimeOpening(editor, minified); });
     CompareOn("key-page", 15, [&](TContender& editor) { return TimeTyping(editor, page, false); });
     CompareOn("key-minified", 5, [&](TContender& editor) { return TimeTyping(editor, minified, true); });
+    CompareOn("key-end-minified", 5, [&](TContender& editor) { return TimeTypingAtEnd(editor, minified); });
     CompareOn("page-down", 9, [&](TContender& editor) {
         TimeOpening(editor, page);
         return TimeKeys(editor, 50, Qt::Key_PageDown);
@@ -281,6 +293,9 @@ void CompareEditing()
         "key-page-utf8", 15, [&](TContender& editor) { return TimeTyping(editor, utf8Page, false); }, isUtf8);
     CompareOn(
         "key-minified-utf8", 5, [&](TContender& editor) { return TimeTyping(editor, utf8Minified, true); },
+        isUtf8);
+    CompareOn(
+        "key-end-minified-utf8", 5, [&](TContender& editor) { return TimeTypingAtEnd(editor, utf8Minified); },
         isUtf8);
     CompareOn(
         "page-down-utf8", 9,

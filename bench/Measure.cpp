@@ -26,7 +26,7 @@ void Compare(const char* workload, const char* unit, int rounds, const TTrial& o
     }
     const double our = Median(ourFigures);
     const double their = Median(peerFigures);
-    std::printf("%-17s %10.3f %s %10.3f %s %8.4f\n", workload, our, unit, their, unit, our / their);
+    std::printf("%-22s %10.3f %s %10.3f %s %8.4f\n", workload, our, unit, their, unit, our / their);
     std::fflush(stdout);
 }
 

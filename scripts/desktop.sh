@@ -28,3 +28,27 @@ await test -s "$scratch/display"
 export DISPLAY=:$(cat "$scratch/display")
 openbox --sm-disable --startup "touch $scratch/managed" >/dev/null 2>&1 &
 await test -e "$scratch/managed"
+
+# Leaves the desktop only these font families, so that what a test clicks stands where the test expects it,
+# whatever else the machine has installed. Fails, naming the font, when one is missing.
+use_only_fonts() {
+    local family files
+    mkdir "$scratch/fonts"
+    for family in "$@"; do
+        files=$(fc-list -f '%{file}\n' ":family=$family")
+        [ -n "$files" ] || { echo "This test needs the font \"$family\"." >&2; exit 1; }
+        while read -r file; do ln -s "$file" "$scratch/fonts/"; done <<<"$files"
+    done
+    # The folder of the desktop's own rules (relative names lead there) gives the usual aliases, such as
+    # Liberation Mono for Courier New.
+    cat >"$scratch/fonts.conf" <<END
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>$scratch/fonts</dir>
+  <include ignore_missing="yes">conf.d</include>
+  <cachedir>$scratch/fontcache</cachedir>
+</fontconfig>
+END
+    export FONTCONFIG_FILE=$scratch/fonts.conf
+}

@@ -143,6 +143,9 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
         if (editor.Lines().Count() + count >= LineLimit)
             reader.StopAsTooBig();
     } while (reader.HasMore());
+    // A byte order mark belongs at the start of a file, never inside a document.
+    if (std::string_view(text).substr(1).starts_with(Utf8ByteOrderMark))
+        text.erase(1, Utf8ByteOrderMark.size());
 
     // An empty document, such as a new one made from a template, takes the file's code page, so that a UTF-8
     // template that declares itself so gives a UTF-8 page.

@@ -42,7 +42,7 @@ void TEditor::DeleteSelection()
 
 bool TEditor::Backspace()
 {
-    if (FCaret.Line() == 0 && FCaret.Column() == 0)
+    if (FCaret.AtStart())
         return false;
     Select(FSelection, Previous(FCaret));
     DeleteSelection();
@@ -69,7 +69,7 @@ void TEditor::InsertChar(std::string_view character)
 void TEditor::InsertText(std::string_view text)
 {
     const std::string inserted = WithoutCarriageReturns(text);
-    if (CharacterCount(inserted, FDocument.CodePage()) == 1)
+    if (ClusterCount(inserted, 0, inserted.size(), FDocument.CodePage()) == 1)
         SelectOverwritten();
     ReplaceWithWordWrap(inserted);
 }
@@ -94,7 +94,9 @@ void TEditor::Replace(std::string_view text)
     const auto step = FDocument.UndoStep();
     const TTextPos first = FSelection.First();
     FDocument.Erase(first, FSelection.Last());
-    SetCaret(FDocument.Insert(first, text));
+    TTextPos end = FDocument.Insert(first, text);
+    end.ClampForward();
+    SetCaret(end);
 }
 
 bool TEditor::Undo()

@@ -17,12 +17,27 @@ std::string TLines::Text(int line, int column, size_t count) const
 
 int TLines::CharactersAfter(int line, int column) const
 {
-    return static_cast<int>(CharacterCount(std::string_view(FLines[line]).substr(column), FCodePage));
+    const std::string_view text = FLines[line];
+    return static_cast<int>(ClusterCount(text, std::max(column, LineStart(line)), text.size(), FCodePage));
 }
 
 int TLines::CharactersBefore(int line, int column) const
 {
-    return static_cast<int>(CharacterCount(std::string_view(FLines[line]).substr(0, column), FCodePage));
+    const std::string_view text = FLines[line];
+    size_t from = LineStart(line);
+    int clusters = 0;
+    if (FCounted.line == line && FCounted.column <= column) {
+        // An edit changes no boundary in front of where it happened, so the earlier count holds. But what it
+        // put in at the count's column may have joined the cluster in front of that column.
+        from = FCounted.column;
+        clusters = FCounted.clusters;
+        if (const size_t start = ClusterStart(text, from, FCodePage); start < from)
+            from = ClusterEnd(text, start, FCodePage);
+    }
+    clusters += static_cast<int>(ClusterCount(text, std::min<size_t>(from, column), column, FCodePage));
+    if (FCodePage == TCodePage::Utf8)
+        FCounted = {line, column, clusters};
+    return clusters;
 }
 
 void TLines::Assign(TStrings lines, TCodePage codePage)
@@ -30,6 +45,7 @@ void TLines::Assign(TStrings lines, TCodePage codePage)
     FLines = lines.empty() ? TStrings(1) : std::move(lines);
     FCodePage = codePage;
     FChange = TChange();
+    FCounted = TCount();
 }
 
 void TLines::Insert(int line, int column, std::string_view text)
@@ -79,6 +95,8 @@ std::optional<TChange> TLines::TakeChange()
 
 void TLines::NoteChange(int line, int column, int lastLine)
 {
+    if (std::pair(line, column) < std::pair(FCounted.line, FCounted.column))
+        FCounted = TCount();
     if (FChange) {
         std::tie(line, column) =
             std::min(std::pair(line, column), std::pair(FChange->firstLine, FChange->firstColumn));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editlib/text/Clusters.h"
 #include "platform/base/CodePage.h"
 #include "platform/base/Text.h"
 
@@ -19,14 +20,24 @@ struct TChange {
 /// The text of a document: at least one line, each without its line end. A line may hold any byte but LF.
 ///
 /// Lines and columns count from 0, and must lie inside the text. In the texts that go in and out, LF is the
-/// line break. Columns count bytes; the code page says where a character begins.
+/// line break. Columns count bytes; the code page says where a character begins. What a reader takes for one
+/// character, and what the caret steps over, is a grapheme cluster (see Clusters.h).
 class TLines {
 public:
     int Count() const { return static_cast<int>(FLines.size()); }
     int Length(int line) const { return static_cast<int>(FLines[line].size()); }
     std::string_view operator[](int line) const { return FLines[line]; }
     TCodePage CodePage() const { return FCodePage; }
-    /// The number of characters from a column to the end of the line, or in front of it.
+    /// Where the text of a line begins: after the byte order mark that may stand first in a UTF-8 document.
+    /// The mark stays first, unseen and untouched.
+    int LineStart(int line) const
+    {
+        return line == 0 && FCodePage == TCodePage::Utf8 && FLines[0].starts_with(Utf8ByteOrderMark)
+                   ? static_cast<int>(Utf8ByteOrderMark.size())
+                   : 0;
+    }
+    /// The number of clusters from a column to the end of the line, or from its start to a column. The
+    /// column must lie between clusters.
     int CharactersAfter(int line, int column) const;
     int CharactersBefore(int line, int column) const;
 
@@ -45,7 +56,16 @@ public:
 private:
     void NoteChange(int line, int column, int lastLine);
 
+    /// The last count in front of a column, from which the next one on the same line goes on. On a minified
+    /// page the caret stays on one long line, and counting it afresh for each key would be slow.
+    struct TCount {
+        int line = -1;
+        int column = 0;
+        int clusters = 0;
+    };
+
     TStrings FLines{1};
     TCodePage FCodePage = TCodePage::Windows1252;
     std::optional<TChange> FChange;
+    mutable TCount FCounted;
 };

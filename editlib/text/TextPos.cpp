@@ -34,14 +34,14 @@ TTextPos& TTextPos::operator+=(std::int64_t count)
         column += FLines->Length(--FLine) + 1;
     while (column > FLines->Length(FLine) && FLine + 1 < FLines->Count())
         column -= FLines->Length(FLine++) + 1;
-    FColumn = static_cast<int>(std::clamp<std::int64_t>(column, 0, FLines->Length(FLine)));
+    FColumn = static_cast<int>(std::clamp<std::int64_t>(column, Start(), FLines->Length(FLine)));
     return *this;
 }
 
 TTextPos& TTextPos::operator++()
 {
     if (!AtLineEnd())
-        FColumn += CharacterLength(Text(), FColumn, FLines->CodePage());
+        FColumn = static_cast<int>(ClusterEnd(Text(), FColumn, FLines->CodePage()));
     else if (FLine + 1 < FLines->Count())
         std::tie(FLine, FColumn) = std::pair(FLine + 1, 0);
     return *this;
@@ -49,8 +49,8 @@ TTextPos& TTextPos::operator++()
 
 TTextPos& TTextPos::operator--()
 {
-    if (FColumn > 0)
-        FColumn = static_cast<int>(CharacterStart(Text(), FColumn - 1, FLines->CodePage()));
+    if (FColumn > Start())
+        FColumn = static_cast<int>(ClusterStart(Text(), FColumn - 1, FLines->CodePage()));
     else if (FLine > 0)
         std::tie(FLine, FColumn) = std::pair(FLine - 1, FLines->Length(FLine - 1));
     return *this;
@@ -61,18 +61,23 @@ int TTextPos::CharacterColumn() const
     return FLines->CharactersBefore(FLine, FColumn);
 }
 
+bool TTextPos::AtStart() const
+{
+    return FLine == 0 && FColumn == Start();
+}
+
 void TTextPos::MoveLines(int count)
 {
     const int characters = CharacterColumn();
     FLine = std::clamp(FLine + count, 0, FLines->Count() - 1);
-    FColumn = static_cast<int>(PrefixLength(Text(), characters, FLines->CodePage()));
+    FColumn = static_cast<int>(AfterClusters(Text(), Start(), characters, FLines->CodePage()));
 }
 
 void TTextPos::Home(bool wholeDocument)
 {
     if (wholeDocument)
         FLine = 0;
-    FColumn = 0;
+    FColumn = Start();
 }
 
 void TTextPos::End(bool wholeDocument)
@@ -85,36 +90,43 @@ void TTextPos::End(bool wholeDocument)
 void TTextPos::Clamp()
 {
     FLine = std::clamp(FLine, 0, FLines->Count() - 1);
-    FColumn = std::clamp(FColumn, 0, FLines->Length(FLine));
-    FColumn = static_cast<int>(CharacterStart(Text(), FColumn, FLines->CodePage()));
+    FColumn = std::clamp(FColumn, Start(), FLines->Length(FLine));
+    FColumn = static_cast<int>(ClusterStart(Text(), FColumn, FLines->CodePage()));
 }
 
 void TTextPos::ToDelimiter()
 {
     SkipForward(false);
+    // A delimiter may carry an accent, which belongs to it: a word begins or ends after the whole cluster.
+    ClampForward();
 }
 
 void TTextPos::NextWord()
 {
     SkipForward(false);
     SkipForward(true);
+    ClampForward();
 }
 
 void TTextPos::PrevWord()
 {
     // From the end of a line the move starts on its last character.
-    if (AtLineEnd() && FColumn > 0)
-        FColumn = static_cast<int>(CharacterStart(Text(), FColumn - 1, FLines->CodePage()));
+    if (AtLineEnd() && FColumn > Start())
+        FColumn = static_cast<int>(ClusterStart(Text(), FColumn - 1, FLines->CodePage()));
     SkipBackward(true);
     SkipBackward(false);
+    ClampForward();
 }
 
 void TTextPos::WordStart()
 {
-    if (!AtLineEnd() && IsDelimiter((*FLines)[FLine][FColumn]))
+    if (!AtLineEnd() && IsDelimiter((*FLines)[FLine][FColumn])) {
         ++FColumn;
-    else
+        ClampForward();
+    } else {
         SkipBackward(false);
+        ClampForward();
+    }
 }
 
 void TTextPos::SkipForward(bool delimiters)
@@ -123,8 +135,15 @@ void TTextPos::SkipForward(bool delimiters)
         ++FColumn;
 }
 
+void TTextPos::ClampForward()
+{
+    if (const auto start = static_cast<int>(ClusterStart(Text(), FColumn, FLines->CodePage()));
+        start < FColumn)
+        FColumn = static_cast<int>(ClusterEnd(Text(), start, FLines->CodePage()));
+}
+
 void TTextPos::SkipBackward(bool delimiters)
 {
-    while (FColumn > 0 && IsDelimiter((*FLines)[FLine][FColumn - 1]) == delimiters)
+    while (FColumn > Start() && IsDelimiter((*FLines)[FLine][FColumn - 1]) == delimiters)
         --FColumn;
 }

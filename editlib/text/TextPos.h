@@ -8,9 +8,9 @@
 /// The characters that end a word.
 bool IsDelimiter(char c);
 
-/// A place in the text, always at the start of a character. Every move ends inside the text, and a line
-/// break counts as one character (and one byte). An edit does not move it: after one, set it anew or Clamp
-/// it.
+/// A place in the text, always between clusters (what a reader takes for one character) and after a byte
+/// order mark. Every move ends inside the text, and a line break counts as one character (and one byte). An
+/// edit does not move it: after one, set it anew or Clamp it.
 class TTextPos {
 public:
     explicit TTextPos(const TLines& lines, int line = 0, int column = 0);
@@ -18,7 +18,9 @@ public:
     int Line() const { return FLine; }
     int Column() const { return FColumn; }
     bool AtLineEnd() const { return FColumn == FLines->Length(FLine); }
-    /// The number of characters in front of it on its line.
+    /// At the start of the text, where nothing lies in front of it.
+    bool AtStart() const;
+    /// The number of clusters in front of it on its line.
     int CharacterColumn() const;
 
     bool operator==(const TTextPos&) const = default;
@@ -30,7 +32,7 @@ public:
     /// Moves by bytes, as over a text that has just been put in; the end must lie between characters.
     TTextPos& operator+=(std::int64_t count);
     TTextPos& operator-=(std::int64_t count) { return *this += -count; }
-    /// Over one whole character.
+    /// Over one whole cluster.
     TTextPos& operator++();
     TTextPos& operator--();
 
@@ -39,6 +41,9 @@ public:
     void Home(bool wholeDocument);
     void End(bool wholeDocument);
     void Clamp();
+    /// Inside a cluster it goes to the cluster's end instead, as after a text that was put in front of an
+    /// accent and took it.
+    void ClampForward();
 
     // The word moves never leave the line.
     void ToDelimiter();
@@ -49,6 +54,7 @@ public:
 
 private:
     std::string_view Text() const { return (*FLines)[FLine]; }
+    int Start() const { return FLines->LineStart(FLine); }
     void SkipForward(bool delimiters);
     void SkipBackward(bool delimiters);
 

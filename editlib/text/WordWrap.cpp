@@ -1,9 +1,11 @@
 #include "editlib/text/WordWrap.h"
 
+#include "editlib/text/Clusters.h"
+
 TStrings WrapLine(std::string_view line, int column, TCodePage codePage)
 {
     TStrings pieces;
-    for (size_t end; column > 0 && (end = PrefixLength(line, column, codePage)) < line.size();) {
+    for (size_t end; column > 0 && (end = AfterClusters(line, 0, column, codePage)) < line.size();) {
         const size_t place = line.find_last_of(" \t<>", end);
         if (place == std::string_view::npos || place == 0)
             break;

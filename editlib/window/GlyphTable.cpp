@@ -13,6 +13,35 @@ int AdvanceOf(const QRawFont& font, quint32 glyph)
     return qRound(font.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x());
 }
 
+/// The glyphs of a text as the desktop shapes it in a font, and its width.
+struct TShaped {
+    QList<QGlyphRun> runs;
+    qreal width;
+    qreal ascent;
+};
+
+TShaped ShapeIn(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {layout.glyphRuns(), line.horizontalAdvance(), line.ascent()};
+}
+
+bool IsMark(uint character)
+{
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
+bool HasEveryCharacter(const QRawFont& font, const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::ranges::all_of(characters,
+                               [&font](uint character) { return font.supportsCharacter(character); });
+}
+
 } // namespace
 
 TGlyphTable::TGlyphTable(const QFont& font) : FFont(font), FFonts{QRawFont::fromFont(font)}
@@ -55,33 +84,92 @@ TGlyphTable::TGlyph TGlyphTable::Find(char32_t character) const
     int advance = glyph.index == 0 ? 0 : AdvanceOf(FFonts.front(), glyph.index);
     if (glyph.index == 0 && QChar::category(character) != QChar::Other_Control) {
         // The desktop knows which of its fonts has the character.
-        QTextLayout layout(text, FFont);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
+        const QList<QGlyphRun> runs = ShapeIn(text, FFont).runs;
         if (!runs.isEmpty() && !runs.front().glyphIndexes().isEmpty() &&
             runs.front().glyphIndexes()[0] != 0) {
             const QRawFont fallback = runs.front().rawFont();
-            const auto known = std::ranges::find(FFonts, fallback);
-            glyph.font = static_cast<int>(known - FFonts.begin());
-            if (known == FFonts.end())
-                FFonts.push_back(fallback);
+            glyph.font = FontIndex(fallback);
             glyph.index = runs.front().glyphIndexes()[0];
             advance = AdvanceOf(fallback, glyph.index);
         }
     }
+    glyph.width = glyph.index == 0 ? FAverageWidth : WidthOf(advance);
+    // The byte order mark, and a zero-width no-break space anywhere, are never seen.
+    if (character == 0xFEFF)
+        glyph = {0, 0, 0};
+    return glyph;
+}
+
+const TGlyphTable::TShape& TGlyphTable::OfCluster(std::string_view cluster) const
+{
+    std::string key(cluster);
+    const auto found = FClusters.find(key);
+    if (found != FClusters.end())
+        return found->second;
+    return FClusters.emplace(std::move(key), Shape(QString::fromUtf8(cluster.data(), std::ssize(cluster))))
+        .first->second;
+}
+
+TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
+{
+    // Many fonts hold a letter with its accent as one glyph, but not the accent alone.
+    const QString text = cluster.normalized(QString::NormalizationForm_C);
+    // An accent is placed over its letter only by the font that holds both, so a font that lacks a part of
+    // the cluster gives way to the one that the desktop substitutes for it, if that has all of it.
+    QFont font = FFont;
+    TShaped shaped = ShapeIn(text, font);
+    if (!HasEveryCharacter(FFonts.front(), text)) {
+        for (const QGlyphRun& run : shaped.runs) {
+            if (run.rawFont() != FFonts.front() && HasEveryCharacter(run.rawFont(), text)) {
+                font.setFamilies({run.rawFont().familyName()});
+                font.setStyleStrategy(QFont::NoFontMerging);
+                shaped = ShapeIn(text, font);
+                break;
+            }
+        }
+    }
+
+    std::vector<TPlacedGlyph> glyphs;
+    std::vector<qreal> advances;
+    for (const QGlyphRun& run : shaped.runs) {
+        const int font = FontIndex(run.rawFont());
+        const QList<QPointF> advancesOfRun = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        for (qsizetype each = 0; each < run.glyphIndexes().size(); ++each) {
+            const QPointF place = run.positions().value(each);
+            glyphs.push_back({run.glyphIndexes()[each], font, QPointF(place.x(), place.y() - shaped.ascent)});
+            advances.push_back(advancesOfRun.value(each).x());
+        }
+    }
+    qreal width = shaped.width;
+    // A font without mark positioning sets the accents beside their letter, each in a cell of its own. They
+    // go back over the letter.
+    if (const QList<uint> characters = text.toUcs4();
+        glyphs.size() == size_t(characters.size()) && glyphs.size() > 1 &&
+        std::all_of(characters.begin() + 1, characters.end(), IsMark) && width > advances[0] + 0.5) {
+        width = advances[0];
+        for (size_t each = 1; each < glyphs.size(); ++each)
+            glyphs[each].offset.setX(glyphs[0].offset.x() + (advances[0] - advances[each]) / 2);
+    }
+
+    TShape shape{WidthOf(qRound(width)), std::move(glyphs)};
+    // In whole cells the cluster stands in the middle of them.
+    const qreal indent = (shape.width - width) / 2;
+    for (TPlacedGlyph& glyph : shape.glyphs)
+        glyph.offset.rx() += indent;
+    return shape;
+}
+
+int TGlyphTable::FontIndex(const QRawFont& font) const
+{
+    const auto index = static_cast<int>(std::ranges::find(FFonts, font) - FFonts.begin());
+    if (index == std::ssize(FFonts))
+        FFonts.push_back(font);
+    return index;
+}
+
+int TGlyphTable::WidthOf(int advance) const
+{
     // In a fixed-width font a wide character, such as a CJK one, takes whole cells.
     const int cells = std::max(1, (advance + FAverageWidth / 2) / FAverageWidth);
-    glyph.width = FIsFixedWidth ? cells * FAverageWidth : std::max(1, advance);
-    if (glyph.index == 0)
-        glyph.width = FAverageWidth;
-    // An accent that combines with the character before it takes no room of its own. A font that gives it a
-    // width of its own draws it inside that width, so it goes back by as much.
-    if (const QChar::Category category = QChar::category(character);
-        glyph.index != 0 && (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)) {
-        glyph.width = 0;
-        glyph.shift = -advance;
-    }
-    return glyph;
+    return FIsFixedWidth ? cells * FAverageWidth : std::max(1, advance);
 }

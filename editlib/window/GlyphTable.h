@@ -4,6 +4,8 @@
 #include <QRawFont>
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -11,7 +13,8 @@
 /// is what keeps long lines fast.
 ///
 /// The 256 bytes of Windows-1252 are looked up at once; any other character when it is first asked for, in
-/// the font itself or else in the one that the desktop puts in for it.
+/// the font itself or else in the one that the desktop puts in for it. A cluster of several characters, such
+/// as a letter with its accents or an emoji sequence, is shaped as one when it is first asked for.
 class TGlyphTable {
 public:
     struct TGlyph {
@@ -19,8 +22,19 @@ public:
         int width = 0;
         /// Which of Fonts() it is drawn with.
         int font = 0;
-        /// Where it is drawn, from its place: an accent that combines goes back over the character before it.
-        int shift = 0;
+    };
+
+    /// A glyph of a cluster, placed from the cluster's place on the baseline.
+    struct TPlacedGlyph {
+        quint32 index;
+        int font;
+        QPointF offset;
+    };
+
+    /// In a fixed-width font a cluster takes whole cells.
+    struct TShape {
+        int width = 0;
+        std::vector<TPlacedGlyph> glyphs;
     };
 
     explicit TGlyphTable(const QFont& font);
@@ -30,6 +44,8 @@ public:
     const TGlyph& OfByte(char byte) const { return FBytes[static_cast<unsigned char>(byte)]; }
     int Width(char byte) const { return OfByte(byte).width; }
     const TGlyph& Of(char32_t character) const;
+    /// A cluster of more than one character, in UTF-8.
+    const TShape& OfCluster(std::string_view cluster) const;
 
     int AverageWidth() const { return FAverageWidth; }
     int LineHeight() const { return FLineHeight; }
@@ -37,11 +53,16 @@ public:
 
 private:
     TGlyph Find(char32_t character) const;
+    TShape Shape(const QString& cluster) const;
+    /// Adds a font to Fonts() when it is new.
+    int FontIndex(const QRawFont& font) const;
+    int WidthOf(int advance) const;
 
     QFont FFont;
     mutable std::vector<QRawFont> FFonts;
     std::array<TGlyph, 256> FBytes{};
     mutable std::unordered_map<char32_t, TGlyph> FOthers;
+    mutable std::unordered_map<std::string, TShape> FClusters;
     bool FIsFixedWidth;
     int FAverageWidth;
     int FLineHeight;

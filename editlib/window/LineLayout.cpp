@@ -22,7 +22,10 @@ void TLineLayout::Forget(const TChange& change)
     if (found == FMilestones.end())
         return;
     auto& [x, runStarts] = found->second;
-    x.resize(std::min<size_t>(x.size(), change.firstColumn / Stride + 1));
+    // What is put in may join the cluster in front of it, which may begin a little before a milestone.
+    const auto kept =
+        std::max<std::int64_t>(0, std::int64_t{change.firstColumn} - std::int64_t{LongestCluster});
+    x.resize(std::min<size_t>(x.size(), kept / Stride + 1));
     runStarts.erase(std::lower_bound(runStarts.begin() + 1, runStarts.end(), change.firstColumn),
                     runStarts.end());
 }
@@ -79,14 +82,19 @@ int TLineLayout::RunStartBefore(int line, int column)
 TLineLayout::TCharacter TLineLayout::OtherCharacterAt(std::string_view text, int column, qint64 x) const
 {
     const TDecoded decoded = DecodeCharacter(text, column, FLines.CodePage());
+    const auto length = static_cast<int>(ClusterEnd(text, column, FLines.CodePage()) - column);
+    if (length > decoded.length) {
+        const TGlyphTable::TShape& shape = FGlyphs.OfCluster(text.substr(column, length));
+        return {length, x + shape.width, nullptr, &shape};
+    }
     const TGlyphTable::TGlyph& glyph = FGlyphs.Of(decoded.character);
     return {decoded.length, x + glyph.width, &glyph};
 }
 
 int TLineLayout::CharacterFrom(std::string_view text, int column) const
 {
-    const auto start = static_cast<int>(CharacterStart(text, column, FLines.CodePage()));
-    return start == column ? column : start + CharacterLength(text, start, FLines.CodePage());
+    const auto start = static_cast<int>(ClusterStart(text, column, FLines.CodePage()));
+    return start == column ? column : static_cast<int>(ClusterEnd(text, start, FLines.CodePage()));
 }
 
 qint64 TLineLayout::AdvanceOver(qint64 x, std::string_view text, int from, int to) const

@@ -16,11 +16,13 @@ public:
         qint64 x;
     };
 
-    /// A character of a line, at its place.
+    /// A cluster of a line (what a reader takes for one character), at its place. Most are one character
+    /// with one glyph; the others are shaped.
     struct TCharacter {
         int length;
-        qint64 next; ///< where the character after it stands
+        qint64 next; ///< where the cluster after it stands
         const TGlyphTable::TGlyph* glyph;
+        const TGlyphTable::TShape* shape = nullptr;
     };
 
     /// A tab is four of this font's characters wide, and stays so when the font changes.
@@ -32,11 +34,14 @@ public:
     /// Must be told of every change to the text before it is asked anything else.
     void Forget(const TChange& change);
 
-    /// The character that begins at a column short of the line's end, which stands at x.
+    /// The cluster that begins at a column short of the line's end, which stands at x.
     TCharacter CharacterAt(std::string_view text, int column, qint64 x) const
     {
         const char c = text[column];
-        if (FLines.CodePage() == TCodePage::Windows1252 || static_cast<unsigned char>(c) < 0x80) {
+        const auto isAscii = [&text](int at) {
+            return at == std::ssize(text) || static_cast<unsigned char>(text[at]) < 0x80;
+        };
+        if (FLines.CodePage() == TCodePage::Windows1252 || (isAscii(column) && isAscii(column + 1))) {
             const TGlyphTable::TGlyph& glyph = FGlyphs.OfByte(c);
             return {1, c == '\t' ? (x / FTabWidth + 1) * FTabWidth : x + glyph.width, &glyph};
         }
@@ -62,9 +67,9 @@ private:
     };
 
     TCharacter OtherCharacterAt(std::string_view text, int column, qint64 x) const;
-    /// The first character that begins at or after a column.
+    /// The first cluster that begins at or after a column.
     int CharacterFrom(std::string_view text, int column) const;
-    /// Over the characters that begin from one column up to another.
+    /// Over the clusters that begin from one column up to another.
     qint64 AdvanceOver(qint64 x, std::string_view text, int from, int to) const;
     /// Adds milestones until one lies at or beyond the column or x, or the line ends.
     const std::vector<qint64>& MeasureUpTo(int line, int column, qint64 x);

@@ -31,11 +31,12 @@ void TTextPainter::AddLine(int line, int y, bool isComment)
         const qint64 runX = x;
         while (column < run.end && x <= right) {
             const TLineLayout::TCharacter character = FLayout.CharacterAt(text, column, x);
-            if (text[column] != ' ' && text[column] != '\t') {
-                TGlyphs& glyphs = GlyphsFor(run.state, character.glyph->font);
-                glyphs.indexes.append(character.glyph->index);
-                glyphs.positions.append(
-                    QPointF(static_cast<qreal>(x + character.glyph->shift - FScrollX), y + font.Ascent()));
+            const QPointF place(static_cast<qreal>(x - FScrollX), y + font.Ascent());
+            if (character.shape) {
+                for (const TGlyphTable::TPlacedGlyph& glyph : character.shape->glyphs)
+                    AddGlyph(run.state, glyph.font, glyph.index, place + glyph.offset);
+            } else if (text[column] != ' ' && text[column] != '\t' && character.glyph->width > 0) {
+                AddGlyph(run.state, character.glyph->font, character.glyph->index, place);
             }
             x = character.next;
             column += character.length;
@@ -63,12 +64,13 @@ void TTextPainter::Finish()
     }
 }
 
-TTextPainter::TGlyphs& TTextPainter::GlyphsFor(TColorState state, int font)
+void TTextPainter::AddGlyph(TColorState state, int font, quint32 index, const QPointF& place)
 {
     const size_t each = font * size_t{ColorStateCount} + static_cast<int>(state);
     if (each >= FGlyphs.size())
         FGlyphs.resize(each + 1);
-    return FGlyphs[each];
+    FGlyphs[each].indexes.append(index);
+    FGlyphs[each].positions.append(place);
 }
 
 TColorRun TTextPainter::RunAt(int line, int start, bool isComment) const

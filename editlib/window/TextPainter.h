@@ -23,8 +23,8 @@ private:
         QList<QPointF> positions;
     };
 
-    /// Those of one colour in one font.
-    TGlyphs& GlyphsFor(TColorState state, int font);
+    /// To those of its colour in its font.
+    void AddGlyph(TColorState state, int font, quint32 index, const QPointF& place);
     /// The stretch of one colour that begins at `start`.
     TColorRun RunAt(int line, int start, bool isComment) const;
     QColor ColorOf(TColorState state) const;

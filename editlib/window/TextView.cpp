@@ -2,6 +2,7 @@
 
 #include "editlib/window/QuietScrollBar.h"
 #include "editlib/window/TextPainter.h"
+#include "editlib/window/UnicodeClusters.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -25,6 +26,7 @@ TTextView::TTextView(QWidget* parent, std::shared_ptr<TEditor> editor, const QFo
     : QAbstractScrollArea(parent), FEditor(std::move(editor)), FLayout(FEditor->Lines(), font),
       FShownSelection(FEditor->Selection())
 {
+    UseUnicodeClusters();
     setFrameShape(NoFrame);
     setVerticalScrollBar(new TQuietScrollBar);
     setHorizontalScrollBar(new TQuietScrollBar);
@@ -112,10 +114,13 @@ void TTextView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRect area = event->rect();
     TTextPainter text(painter, palette(), area, ScrollX(), *FEditor, FLayout);
-    const int lastRow = std::min(BottomLine() - TopLine(), area.bottom() / LineHeight());
-    for (int row = area.top() / LineHeight(); row <= lastRow; ++row)
+    // An accent over a tall letter, or under a low one, may reach into the row above or below, so the lines
+    // next to the area are drawn too, clipped to it.
+    const int firstRow = std::max(-TopLine(), area.top() / LineHeight() - 1);
+    const int lastRow = std::min(FEditor->Lines().Count() - 1 - TopLine(), area.bottom() / LineHeight() + 1);
+    for (int row = firstRow; row <= lastRow; ++row)
         text.AddLine(TopLine() + row, row * LineHeight(),
-                     row < std::ssize(FCommentRows) && FCommentRows[row]);
+                     row >= 0 && row < std::ssize(FCommentRows) && FCommentRows[row]);
     text.Finish();
 
     if (FHasCaret && FCaretIsLit)
@@ -165,8 +170,10 @@ void TTextView::AbsorbTextChange()
 
 void TTextView::InvalidateLines(int first, int last)
 {
-    const int firstRow = std::max(0, first - TopLine());
-    const int lastRow = std::min(last - TopLine(), std::max(FLastShownRow, BottomLine() - TopLine()));
+    // What a line draws may reach into the rows next to it.
+    const int firstRow = std::max(0, first - TopLine() - 1);
+    const int lastRow = std::min(last == TChange::ToTheEnd ? last : last - TopLine() + 1,
+                                 std::max(FLastShownRow, BottomLine() - TopLine()));
     if (firstRow <= lastRow)
         viewport()->update(0, firstRow * LineHeight(), viewport()->width(),
                            (lastRow - firstRow + 1) * LineHeight());
@@ -208,16 +215,24 @@ void TTextView::UpdateScrollRanges()
     verticalScrollBar()->setPageStep(std::max(1, LinesOnPage()));
     verticalScrollBar()->setMaximum(lines.Count() - 1);
 
-    // Only what is in view is measured; what lies further right counts as average characters.
+    // Only the lines in view are measured, and each as far as it is in view, or to its end when that is near.
+    // The rest of a long line counts as average characters: measuring it after each key would be slow.
     constexpr int margin = 4;
+    constexpr int measuredRest = 4096;
     qint64 width = 0;
     for (int line = TopLine(); line <= BottomLine(); ++line) {
         const TLineLayout::TPlace edge = FLayout.PlaceAt(line, ScrollX() + viewport()->width());
-        width = std::max(width, edge.x / CharWidth() + lines.Length(line) - edge.column + margin);
+        const int rest = lines.Length(line) - edge.column;
+        const qint64 end = rest <= measuredRest
+                               ? (FLayout.XOf(line, lines.Length(line)) + CharWidth() - 1) / CharWidth()
+                               : edge.x / CharWidth() + rest;
+        width = std::max(width, end + margin);
     }
-    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() / CharWidth()));
+    // At the end of the range the longest line ends a little way in from the right.
+    const int page = std::max(1, viewport()->width() / CharWidth());
+    horizontalScrollBar()->setPageStep(page);
     horizontalScrollBar()->setMaximum(
-        static_cast<int>(std::min<qint64>(width, std::numeric_limits<int>::max() / 2)));
+        static_cast<int>(std::clamp<qint64>(width - page, 0, std::numeric_limits<int>::max() / 2)));
 }
 
 void TTextView::PlaceCaret()

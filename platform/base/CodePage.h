@@ -8,6 +8,9 @@
 
 enum class TCodePage : std::uint8_t { Windows1252, Utf8 };
 
+/// May stand first in a UTF-8 file, to say that it is UTF-8.
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 /// The character that a Windows-1252 byte stands for. No two bytes share one.
 char16_t ByteToUnicode(char byte);
 

@@ -1,5 +1,7 @@
 #include "platform/base/Profile.h"
 
+#include "platform/base/CodePage.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -9,7 +11,6 @@ namespace {
 // break the file's structure is stored percent-encoded, as %"two%0Alines".
 
 constexpr std::string_view EscapeStart = "%\"";
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsEnclosed(std::string_view text, std::string_view start)
 {
@@ -51,9 +52,9 @@ TProfile::TProfile(TPath path, TFileAccess access) : FPath(std::move(path)), FAc
         FLineEnd = "\n";
 
     std::string_view rest = *contents;
-    if (rest.starts_with(ByteOrderMark)) {
-        rest.remove_prefix(ByteOrderMark.size());
-        FByteOrderMark = ByteOrderMark;
+    if (rest.starts_with(Utf8ByteOrderMark)) {
+        rest.remove_prefix(Utf8ByteOrderMark.size());
+        FByteOrderMark = Utf8ByteOrderMark;
     }
     std::string section;
     while (!rest.empty()) {

@@ -3,6 +3,8 @@
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../scripts/desktop.sh"
+# The character button that it clicks stands where it does in these fonts.
+use_only_fonts "DejaVu Sans" "Liberation Mono"
 
 printf '<p>caf\xc3\xa9 \xd0\x96</p>\r\n' >page.htm
 

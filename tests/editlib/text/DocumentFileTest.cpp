@@ -156,3 +156,16 @@ TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
         EXPECT_EQ(editor.Document().CodePage(), CodePageOfFile(contents));
     }
 }
+
+TEST(DocumentFile, InsertsNoByteOrderMark)
+{
+    WriteWholeFile("in.htm", "\xEF\xBB\xBF<p>caf\xC3\xA9");
+    for (const TCodePage codePage : {TCodePage::Utf8, TCodePage::Windows1252}) {
+        TMarkedEditor editor("x\n", codePage);
+        InsertFile(editor, "in.htm", Ignore);
+        EXPECT_EQ(editor.Text(), "x\n<p>" + ToCodePage("caf\xC3\xA9", codePage) + "\n");
+    }
+    TMarkedEditor empty;
+    InsertFile(empty, "in.htm", Ignore);
+    EXPECT_EQ(empty.Text(), "\n<p>caf\xC3\xA9");
+}

@@ -154,3 +154,120 @@ TEST(EditWindowInput, AClickFindsTheNearerEdgeInAProportionalFont)
         }
     }
 }
+
+namespace {
+
+// Clusters that show as one character each: a letter with a combining accent, two flags, an emoji with a
+// skin tone, and a family joined by ZWJs.
+const std::string Accented = "e\xCC\x81";
+const std::string France = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";
+const std::string Germany = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";
+const std::string ThumbsUp = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
+const std::string Family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+
+} // namespace
+
+TEST(EditWindowInput, TheCaretStepsOverWholeClusters)
+{
+    struct TCase {
+        std::string contents;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        std::string expected; ///< after the keys and an "X"
+    };
+    const Qt::KeyboardModifiers none;
+    const TCase cases[] = {
+        {"<p>" + Accented + "s\n", {{Qt::Key_Right, none}}, "<p>" + Accented + "Xs\n"},
+        {France + Germany + "\n", {{Qt::Key_End, none}, {Qt::Key_Backspace, none}}, France + "X\n"},
+        {"a" + ThumbsUp + "b\n", {{Qt::Key_Right, none}, {Qt::Key_Delete, none}}, "aXb\n"},
+        {"a" + Family + "b\n",
+         {{Qt::Key_End, none}, {Qt::Key_Left, none}, {Qt::Key_Backspace, none}},
+         "aXb\n"},
+        {"x" + Accented + Accented + "\n",
+         {{Qt::Key_End, none}, {Qt::Key_Left, Qt::ShiftModifier}},
+         "x" + Accented + "X\n"},
+        {"a+\xCC\x81"
+         "b c\n",
+         {{Qt::Key_Right, Qt::ControlModifier}},
+         "a+\xCC\x81Xb c\n"},
+        {"x" + Accented + "y\nabcd\n",
+         {{Qt::Key_End, none}, {Qt::Key_Down, none}},
+         "x" + Accented + "y\nabcXd\n"},
+    };
+    for (const TCase& each : cases) {
+        const THost host(each.contents);
+        host.Press(Qt::Key_Home);
+        if (each.contents.starts_with("<p>"))
+            host.Press(Qt::Key_Right, {}, 3);
+        for (const auto& [key, modifiers] : each.keys)
+            host.Press(key, modifiers);
+        QTest::keyClicks(host.edit, "X");
+        EXPECT_EQ(host.Saved(), each.expected) << each.contents;
+    }
+}
+
+// An accent on a delimiter belongs to the delimiter, not to the word after it.
+TEST(EditWindowInput, AWordBeginsAfterAnAccentedDelimiter)
+{
+    THost host("ab+\xCC\x81"
+               "cd ef\n");
+    const QSize cell = host.Cell();
+    QTest::mouseDClick(host.Viewport(), Qt::LeftButton, {}, QPoint(cell.width() * 9 / 2, cell.height() / 2));
+    EXPECT_EQ(Selected(host), "cd");
+    host.Press(Qt::Key_End);
+    host.Press(Qt::Key_Left, Qt::ControlModifier, 2);
+    QTest::keyClicks(host.edit, "X");
+    EXPECT_EQ(host.Saved(), "ab+\xCC\x81Xcd ef\n");
+}
+
+// The status shows the number of clusters in front of the caret, and a click never lands inside one.
+TEST(EditWindowInput, ColumnsAndClicksCountClusters)
+{
+    const THost host("<p>" + Accented + France + ThumbsUp + "</p>\n");
+    host.Press(Qt::Key_End);
+    EXPECT_EQ(host.caret, QPoint(10, 0));
+
+    std::vector<int> edges;
+    host.Press(Qt::Key_Home);
+    for (int column = 0; column <= 10; ++column) {
+        edges.push_back(host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left());
+        host.Press(Qt::Key_Right);
+    }
+    for (int x = 0; x < edges.back() + 4; ++x) {
+        host.ClickAt({x, 3});
+        const int left = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        const auto nearest = std::ranges::find(edges, left);
+        ASSERT_NE(nearest, edges.end()) << "a click at " << x << " stops inside a cluster";
+        EXPECT_EQ(host.caret.x(), nearest - edges.begin()) << x;
+    }
+}
+
+// A UTF-8 file may begin with a byte order mark. It is not shown and not counted, and it stays first.
+TEST(EditWindowInput, TheByteOrderMarkStaysFirst)
+{
+    const std::string page = "<p>caf\xC3\xA9</p>\nx\n";
+    const THost host("\xEF\xBB\xBF" + page);
+    host.Press(Qt::Key_End);
+    EXPECT_EQ(host.caret, QPoint(11, 0));
+    host.Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(host.caret, QPoint(0, 0));
+    host.Press(Qt::Key_Left);
+    host.Press(Qt::Key_Backspace);
+    host.ClickAt({0, 2});
+    host.Press(Qt::Key_Down);
+    host.Press(Qt::Key_Up);
+    QTest::keyClicks(host.edit, "X");
+    EXPECT_EQ(host.Saved(), "\xEF\xBB\xBFX" + page);
+
+    host.Send(EDITDLL_EDITSELECTALL);
+    host.Press(Qt::Key_Delete);
+    EXPECT_EQ(host.Saved(), "\xEF\xBB\xBF\n");
+}
+
+// A letter typed in front of an accent takes it, and the caret goes on after both.
+TEST(EditWindowInput, TypingInFrontOfAnAccentGoesOn)
+{
+    const THost host("\xCC\x81x\n");
+    QTest::keyClicks(host.edit, "ea");
+    EXPECT_EQ(host.Saved(), "e\xCC\x81"
+                            "ax\n");
+}

@@ -1,5 +1,6 @@
 #include "tests/editlib/window/Host.h"
 
+#include <QFontDatabase>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -54,6 +55,31 @@ QSize UseLargeFont(THost& host)
     return host.Cell();
 }
 
+/// Edits, scrolls and clicks at random, and compares each time what the window shows with a full repaint.
+void PaintAtRandom(THost& host, const LOGFONT& font)
+{
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,
+                            Qt::Key_End,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return};
+    const char* const texts[] = {"<", ">",    "&",   ";",        "\t",
+                                 "W", "<!--", "-->", "\xCC\x81", "\xF0\x9F\x87\xAB"};
+    std::mt19937 random(7);
+    for (int step = 0; step < 300; ++step) {
+        switch (random() % 6) {
+        case 0: host.SendText(EDITDLL_Insert, texts[random() % std::size(texts)]); break;
+        case 1: host.Send(EDITDLL_EDITUNDO); break;
+        case 2: host.edit->horizontalScrollBar()->setValue(static_cast<int>(random() % 4000)); break;
+        case 3: host.ClickAt(QPoint(1 + random() % 300, random() % 120)); break;
+        default:
+            host.Press(keys[random() % std::size(keys)], random() % 3 ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        QCoreApplication::processEvents();
+        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().copy(host.Viewport()->rect());
+        host.SetFont(font);
+        ASSERT_EQ(shown, host.Viewport()->grab().toImage().convertedTo(shown.format())) << "step " << step;
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 TEST(EditWindowPainting, ColoursTagsEntitiesAndComments)
@@ -106,30 +132,16 @@ TEST(EditWindowPainting, PartialRepaintsLeaveNothingStale)
     std::string longLine;
     for (int i = 0; i < 400; ++i)
         longLine += "<i>Wi\t&lt;";
-    const LOGFONT font{"Arial", -14};
-    THost host("one\n<!-- two\n" + longLine + "\nfour -->\n" + longLine + "\n<b>six</b>\n");
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
-    host.SetFont(font);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-
-    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,
-                            Qt::Key_End,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return};
-    const char* const texts[] = {"<", ">", "&", ";", "\t", "W", "<!--", "-->"};
-    std::mt19937 random(7);
-    for (int step = 0; step < 300; ++step) {
-        switch (random() % 6) {
-        case 0: host.SendText(EDITDLL_Insert, texts[random() % std::size(texts)]); break;
-        case 1: host.Send(EDITDLL_EDITUNDO); break;
-        case 2: host.edit->horizontalScrollBar()->setValue(static_cast<int>(random() % 4000)); break;
-        case 3: host.ClickAt(QPoint(1 + random() % 300, random() % 120)); break;
-        default:
-            host.Press(keys[random() % std::size(keys)], random() % 3 ? Qt::NoModifier : Qt::ShiftModifier);
-        }
-        QCoreApplication::processEvents();
-        const QImage shown = host.screen()->grabWindow(host.winId()).toImage().copy(host.Viewport()->rect());
+    // In UTF-8 what is put in may also join what stands in front of it into one cluster, of another width:
+    // an accent its letter, or a second regional indicator the first into a flag.
+    for (const std::string first : {"one", "one \xC3\xA9"}) {
+        const LOGFONT font{"Arial", -14};
+        THost host(first + "\n<!-- two\n" + longLine + "\nfour -->\n" + longLine + "\n<b>six</b>\n");
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
         host.SetFont(font);
-        ASSERT_EQ(shown, host.Viewport()->grab().toImage().convertedTo(shown.format())) << "step " << step;
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        SCOPED_TRACE(first);
+        PaintAtRandom(host, font);
     }
 }
 
@@ -146,6 +158,8 @@ TEST(EditWindowPainting, AUtf8CharacterIsOneGlyph)
     EXPECT_EQ(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i>\n"), windows);
     EXPECT_NE(shown("<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i> \xE9\n"), windows)
         << "a file that is not UTF-8 shows its bytes one by one";
+    EXPECT_EQ(shown("\xEF\xBB\xBF<i>caf\xC3\xA9 \xE2\x82\xAC \xC2\xBD</i>\n"), windows)
+        << "a byte order mark is not shown";
 }
 
 TEST(EditWindowPainting, ACombiningAccentGoesOverItsLetter)
@@ -155,4 +169,43 @@ TEST(EditWindowPainting, ACombiningAccentGoesOverItsLetter)
     EXPECT_EQ(RowColors(host, cell, 0), "k");
     host.Press(Qt::Key_End);
     EXPECT_EQ(host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), cell.width());
+}
+
+// An emoji with a skin tone, a flag and a family are each one glyph, as wide as any other emoji, and in a
+// fixed-width font they take whole cells.
+TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
+{
+    if (!QFontDatabase::families().contains("Noto Color Emoji"))
+        GTEST_SKIP() << "This test needs the font \"Noto Color Emoji\".";
+    const auto widthOf = [](const std::string& emoji) {
+        THost host(emoji + "\n");
+        host.SetFont({"Courier New", -20});
+        const QSize cell = host.Cell();
+        host.Press(Qt::Key_End);
+        const int width = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        EXPECT_EQ(width % cell.width(), 0) << emoji;
+        return width;
+    };
+    const int single = widthOf("\xF0\x9F\x98\x80");
+    for (const char* sequence : {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",
+                                 "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"})
+        EXPECT_EQ(widthOf(sequence), single) << sequence;
+}
+
+// The horizontal range fits the longest line in view, however wide its characters are.
+TEST(EditWindowPainting, TheScrollRangeFitsALineOfWideCharacters)
+{
+    std::string line;
+    for (int i = 0; i < 480; ++i)
+        line += "\xE6\xBC\xA2";
+    for (const std::string& contents : {line + "\n", std::string(480, 'x') + "\xC3\xA9\n"}) {
+        THost host(contents);
+        host.SetFont({"Courier New", -16});
+        host.Press(Qt::Key_End);
+        QScrollBar* bar = host.edit->horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        const QRect end = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_TRUE(host.Viewport()->rect().contains(end)) << "the line ends at " << end.left();
+        EXPECT_GT(end.left(), host.Viewport()->width() / 2) << "the end stands at the right";
+    }
 }

@@ -110,6 +110,24 @@ TEST(EditWindow, TheWrapColumnFollowsTheLastRealSize)
     EXPECT_EQ(host.Saved(), word + " \nxy\n");
 }
 
+// Word wrap counts what shows as characters: a letter with its accent is one, on reading and on typing.
+TEST(EditWindow, TheWrapColumnCountsClusters)
+{
+    WriteSettings("[Setup]\nWordWrap=1\n");
+    THost host;
+    const int columns = host.Viewport()->width() / host.Cell().width() - 2;
+    std::string word = "ab ";
+    for (int i = 0; i < columns - 5; ++i)
+        word += "e\xCC\x81";
+    WriteWholeFile("accents.htm", word + " x\n");
+    host.SendText(EDITDLL_OpenFile, "accents.htm");
+    host.SendText(EDITDLL_SetFileName, "page.htm");
+    EXPECT_EQ(host.Saved(), word + " x\n");
+    host.Press(Qt::Key_End);
+    host.SendText(EDITDLL_Insert, "y");
+    EXPECT_EQ(host.Saved(), word + " \nxy\n");
+}
+
 TEST(EditWindow, UsesTheDesktopsClipboard)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();

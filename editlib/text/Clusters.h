@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/base/CodePage.h"
+
+#include <cstddef>
+#include <string_view>
+
+/// Where the grapheme clusters of a line begin and end: what a reader takes for one character, such as a
+/// letter with its accents, a flag, or an emoji with its skin tone. The caret, a selection's ends and a
+/// deletion stop only between them. In Windows-1252 each byte is one; in UTF-8 one may hold many characters.
+///
+/// The text core tells most neighbours apart by itself: two letters of the common scripts never join. For
+/// the rest it asks the Unicode rules, whose tables belong to the window layer, which installs them. Until
+/// then each character is a cluster of its own.
+struct TClusterRule {
+    /// Takes a line and the start of a character on it that is no certain boundary, and gives where the
+    /// cluster that holds that character begins.
+    size_t (*start)(std::string_view line, size_t at);
+    /// Takes the start of a cluster, and gives its end.
+    size_t (*end)(std::string_view line, size_t at);
+};
+
+void SetClusterRule(TClusterRule rule);
+
+/// Clusters are never longer than this: a longer run of joining characters is cut into several.
+constexpr size_t LongestCluster = 256;
+
+/// Whether a cluster surely ends in front of the character at `at` without the Unicode rules: at either
+/// end of the line, and between two characters that never join anything.
+bool IsCertainBoundary(std::string_view line, size_t at);
+
+/// Where the cluster that holds the byte at `at` begins.
+size_t ClusterStart(std::string_view line, size_t at, TCodePage codePage);
+
+/// ClusterEnd for a character that is not ASCII or is followed by one that is not.
+size_t ClusterEndOfOther(std::string_view line, size_t at);
+
+/// Where the cluster that begins at `at` ends; `at` must lie short of the line's end.
+inline size_t ClusterEnd(std::string_view line, size_t at, TCodePage codePage)
+{
+    // Most of a page is ASCII, and two ASCII characters never join.
+    if (codePage == TCodePage::Windows1252 ||
+        (static_cast<unsigned char>(line[at]) < 0x80 &&
+         (at + 1 == line.size() || static_cast<unsigned char>(line[at + 1]) < 0x80)))
+        return at + 1;
+    return ClusterEndOfOther(line, at);
+}
+
+/// The number of clusters from one column of a line to another; both must lie between clusters.
+size_t ClusterCount(std::string_view line, size_t from, size_t to, TCodePage codePage);
+
+/// The column after the first `count` clusters from a column on, or the line's end.
+size_t AfterClusters(std::string_view line, size_t from, size_t count, TCodePage codePage);
