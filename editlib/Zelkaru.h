@@ -69,6 +69,8 @@ EDITOR_MESSAGE(commdlg_FindReplace);     ///< the same, sent by the window's own
 // Reports, from an edit window to its parent. It also passes WM_RBUTTONDOWN on. A column counts characters.
 EDITOR_MESSAGE(WMR_UPDATECOLROW);    ///< lParam: the caret's column and line, from 0; see MakeLParam
 EDITOR_MESSAGE(WMR_UPDATEREADCOUNT); ///< wParam: the number of lines read so far
+/// The window's own Replace dialog has changed the text, which no request or key of the host did.
+EDITOR_MESSAGE(WMR_TEXTCHANGED);
 
 #undef EDITOR_MESSAGE
 

@@ -49,17 +49,17 @@ public:
     void CopyToClipboard() { Send(EDITDLL_EDITCOPY); }
     void PasteFromClipboard() { SendAndUpdate(EDITDLL_EDITPASTE); }
     void DeleteSelection() { SendAndUpdate(EDITDLL_EDITDELETE); }
-    void ClearAll() { Send(EDITDLL_EDITCLEAR); }
+    void ClearAll() { SendAndUpdate(EDITDLL_EDITCLEAR); }
     void SelectAll() { Send(EDITDLL_EDITSELECTALL); }
     void Find() { Send(EDITDLL_EDITFIND); }
     void FindNext() { Send(EDITDLL_EDITFINDNEXT); }
     void Replace() { SendAndUpdate(EDITDLL_EDITREPLACE); }
-    void StripTags() { Send(EDITDLL_StripTags); }
-    void MakeDefinitionList() { Send(EDITDLL_DList); }
-    void AutoParagraph() { Send(EDITDLL_AutoP); }
-    void IntelligentTagInsert() { Send(EDITDLL_IntelliTag); }
-    void ConvertEntities() { Send(EDITDLL_ConvertEntities); }
-    void ConvertChars() { Send(EDITDLL_ConvertChars); }
+    void StripTags() { SendAndUpdate(EDITDLL_StripTags); }
+    void MakeDefinitionList() { SendAndUpdate(EDITDLL_DList); }
+    void AutoParagraph() { SendAndUpdate(EDITDLL_AutoP); }
+    void IntelligentTagInsert() { SendAndUpdate(EDITDLL_IntelliTag); }
+    void ConvertEntities() { SendAndUpdate(EDITDLL_ConvertEntities); }
+    void ConvertChars() { SendAndUpdate(EDITDLL_ConvertChars); }
 
     /// Shows the wait cursor over a document, if one is given, for as long as it lives.
     class TBusyCursor {
@@ -75,7 +75,7 @@ public:
 signals:
     /// A word for the status bar: "Modified", "QuickKey", how much has been read, or nothing.
     void StateChanged(const QString& text);
-    /// The modified flag has just been polled. Nothing else tells the program of a change.
+    /// The modified flag has just been polled, after each command that may have changed the text.
     void StatusUpdated();
     /// Both count from 1.
     void CaretMoved(int column, int line);
