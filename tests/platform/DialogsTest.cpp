@@ -69,7 +69,8 @@ TEST(Modal, AnErrorEndsACommandWithABox)
 {
     TScriptedUser user;
     RunGuarded(nullptr, [] { WriteWholeFile("<b>/page.htm", ""); });
-    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Unable to write to <b>/page.htm"));
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre("Error: Unable to write to <b>/page.htm: the folder does not exist."));
 }
 
 TEST(FileDialogs, TheHtmlFilterTakesAnyCaseAndTheLongExtension)

@@ -236,7 +236,9 @@ TEST_F(SetupDlg, KeepsAQuickKeyThatIsStillBeingTypedAndStaysOpenWhenItCannotSave
             const TFullDisk full(4);
             Click(dialog, "OKBtn");
         }
-        EXPECT_THAT(user.TakeMessages(), testing::ElementsAre(testing::EndsWith("VORNIKAX.INI")));
+        EXPECT_THAT(user.TakeMessages(),
+                    testing::ElementsAre(
+                        testing::EndsWith("VORNIKAX.INI: the file would be larger than the system allows.")));
         ASSERT_TRUE(dialog.isVisible());
 
         // Typed at once after a click on the current cell, which opens it.
