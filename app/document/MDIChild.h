@@ -27,11 +27,13 @@ public:
 
     void OpenFile(const TPath& path);
     void InsertFile(const TPath& path);
-    /// Goes on to SaveAs when there is no file yet, or it cannot be written. False when nothing was saved.
+    /// Goes on to SaveAs when there is no file yet, or it cannot be written; the user first learns why not.
+    /// False when nothing was saved.
     bool Save();
     bool SaveAs();
-    /// Writes the text to another file; name and modified state stay as they are. Throws TFileError.
-    void SaveCopy(const TPath& path);
+    /// Writes the text to another file; name and modified state stay as they are. False when the user chose
+    /// not to write it after all. Throws TFileError.
+    bool SaveCopy(const TPath& path);
     void SetDosMode() { Send(EDITDLL_FILESETDOSMODE); }
     void SetUnixMode() { Send(EDITDLL_FILESETUNIXMODE); }
     bool IsModified() { return Send(EDITDLL_GetDirtyFlag) != 0; }
@@ -98,7 +100,10 @@ private:
     void ResizeEditWindow();
 
     // MDIChildSaving.cpp
-    bool SaveUnderName(const TPath& path);
+    /// Writes the file that the edit window has by now, `path`. False when nothing was written: `failure`
+    /// then says why, or stays empty when there is nothing to tell (no name, or the user declined).
+    bool WriteFile(const TPath& path, std::string& failure);
+    bool SaveUnderName(const TPath& path, std::string& failure);
     /// True when `path` is the document's file and someone has written to it, or put another file in its
     /// place, since this window last read or wrote it.
     bool HasChangedElsewhere(const TPath& path) const;
