@@ -1,7 +1,9 @@
 #include "platform/base/FileWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -13,6 +15,31 @@ namespace {
 constexpr unsigned OwnerOnlyMode = 0600;
 constexpr unsigned UsualMode = 0666;
 constexpr std::string_view ReadOnlyReason = "the file is read-only";
+
+/// Why the system could not write, from its error number, in plain words; empty when it gave none.
+std::string WriteFailureReason(int error)
+{
+    switch (error) {
+    case 0: return "";
+    case ENOSPC: return "no space left on the disk";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "the file would be larger than the system allows";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ENOENT: return "the folder does not exist";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case EISDIR: return "it is a folder";
+    case ENAMETOOLONG: return "the name is too long";
+    case EIO: return "the disk reported an error";
+    default: {
+        std::string words = strerror(error);
+        if (!words.empty())
+            words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+        return words;
+    }
+    }
+}
 
 /// Also follows a link whose target does not exist yet.
 TPath FollowLinks(const TPath& path)

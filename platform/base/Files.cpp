@@ -2,9 +2,7 @@
 
 #include "platform/base/Text.h"
 
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,30 +12,6 @@ namespace {
 constexpr size_t BlockSize = 128 * 1024;
 
 } // namespace
-
-std::string WriteFailureReason(int error)
-{
-    switch (error) {
-    case 0: return "";
-    case ENOSPC: return "no space left on the disk";
-    case EDQUOT: return "the disk quota is used up";
-    case EFBIG: return "the file would be larger than the system allows";
-    case EROFS: return "the disk is read-only";
-    case EACCES:
-    case EPERM: return "permission denied";
-    case ENOENT: return "the folder does not exist";
-    case ENOTDIR: return "a part of the path is not a folder";
-    case EISDIR: return "it is a folder";
-    case ENAMETOOLONG: return "the name is too long";
-    case EIO: return "the disk reported an error";
-    default: {
-        std::string words = strerror(error);
-        if (!words.empty())
-            words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
-        return words;
-    }
-    }
-}
 
 TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept
 {

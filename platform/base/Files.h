@@ -30,9 +30,6 @@ private:
     using runtime_error::runtime_error;
 };
 
-/// Why the system could not write, from its error number, in plain words; empty when it gave none.
-std::string WriteFailureReason(int error);
-
 /// Owns a file descriptor.
 class TFileHandle {
 public:

@@ -155,7 +155,6 @@ TEST(FileMenu, AFailedSaveSaysWhyBeforeItAsksForAName)
             });
             program.Press(closing ? Qt::Key_F4 : Qt::Key_S, Qt::ControlModifier);
             EXPECT_THAT(program.Captions(), ElementsAre(path)) << "still open";
-            program.form.ActiveDocument()->SetUnixMode(); // nothing modified, so nothing asks at the end
             program.user.WillAnswer(QMessageBox::No);
             program.form.close();
             fs::remove_all("page.htm");
