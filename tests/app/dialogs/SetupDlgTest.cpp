@@ -189,6 +189,19 @@ TEST_F(SetupDlg, StoresAColourAsIndexAndComponents)
     EXPECT_EQ(stored, "4 0 0 128 3 128 128 0 9 255 0 0 2 0 128 0 ");
 }
 
+TEST_F(SetupDlg, AColourWithoutItsIndexIsShownAsItIsDrawn)
+{
+    TProfile before = OpenSettings();
+    for (const auto& [key, value] : {std::pair("TagsR", 128), {"TagsG", 0}, {"TagsB", 128}, {"TextR", 1}})
+        before.WriteInteger("Syntax Highlighting", key, value);
+    before.Save();
+    ASSERT_TRUE(Run([](QDialog& dialog) { dialog.accept(); }));
+    const TProfile settings = OpenSettings();
+    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TagsColor"), "5") << "purple";
+    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TagsR"), "128");
+    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TextColor"), "0") << "none on offer is that colour";
+}
+
 TEST_F(SetupDlg, WritesTheTwelveComponentsBeforeTheFourIndices)
 {
     ASSERT_TRUE(Run([](QDialog& dialog) { dialog.accept(); }));
