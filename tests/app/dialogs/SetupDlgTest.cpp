@@ -108,6 +108,14 @@ TEST_F(SetupDlg, OkOnAnEmptySettingsFileWritesWhatWasInForce)
         "TextColor=0",   "TagsColor=12", "EntitiesColor=9", "CommentsColor=2",
     };
 
+    const auto translations = [] {
+        std::string all;
+        for (char character = ' '; character <= '~'; ++character)
+            all += KeyTranslation(character) + '|';
+        return all;
+    };
+    const std::string translationsInForce = translations();
+
     ASSERT_TRUE(Run([](QDialog& dialog) {
         EXPECT_TRUE(Child<QCheckBox>(dialog, "UseAcualCharacters").isChecked());
         auto& ok = Child<QAbstractButton>(dialog, "OKBtn");
@@ -125,6 +133,9 @@ TEST_F(SetupDlg, OkOnAnEmptySettingsFileWritesWhatWasInForce)
         }
     }
     EXPECT_TRUE(Options().UseActualCharacters);
+    LoadKeyMap(settings);
+    EXPECT_EQ(translations(), translationsInForce);
+    EXPECT_EQ(settings.ReadSectionValues("QuickKeys"), TStrings(26, ""));
 }
 
 TEST_F(SetupDlg, CancelWritesNothingButLeavesInForceWhatOpeningApplied)
