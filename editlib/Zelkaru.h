@@ -48,7 +48,9 @@ EDITOR_MESSAGE(EDITDLL_GetDirtyFlag);    ///< answers the flag
 EDITOR_MESSAGE(EDITDLL_OpenFile);        ///< lParam: a path
 EDITOR_MESSAGE(EDITDLL_WrapTags);        ///< lParam: the opening text, WrapSeparator, the closing text
 EDITOR_MESSAGE(EDITDLL_Insert);          ///< lParam: a text whose lines end in LF
-EDITOR_MESSAGE(EDITDLL_FILESAVE);        ///< 0 when nothing was written
+/// lParam: null, or a std::string that learns why writing failed. 0 when nothing was written: the string
+/// stays as it was when there was no file name, or the user chose to keep the part of the file not read.
+EDITOR_MESSAGE(EDITDLL_FILESAVE);
 EDITOR_MESSAGE(EDITDLL_FILESAVEAS);      ///< asks for a name, and saves
 EDITOR_MESSAGE(EDITDLL_FILECLOSE);       ///< the window vanishes, but must still be freed
 EDITOR_MESSAGE(EDITDLL_FILESETDOSMODE);  ///< lines end in CR LF from the next save on
@@ -69,6 +71,8 @@ EDITOR_MESSAGE(commdlg_FindReplace);     ///< the same, sent by the window's own
 // Reports, from an edit window to its parent. It also passes WM_RBUTTONDOWN on. A column counts characters.
 EDITOR_MESSAGE(WMR_UPDATECOLROW);    ///< lParam: the caret's column and line, from 0; see MakeLParam
 EDITOR_MESSAGE(WMR_UPDATEREADCOUNT); ///< wParam: the number of lines read so far
+/// The window's own Replace dialog has changed the text, which no request or key of the host did.
+EDITOR_MESSAGE(WMR_TEXTCHANGED);
 
 #undef EDITOR_MESSAGE
 

@@ -81,7 +81,8 @@ void TestHTMLDocument1Click(TMainForm& form)
         return;
     const TPath copy = TestCopyOf(document->Path());
     ClaimTemporaryFile(copy);
-    document->SaveCopy(copy);
+    if (!document->SaveCopy(copy))
+        return;
 
     const TProfile settings = OpenSettings();
     const std::string program = settings.ReadString("Setup", "TestProgram");

@@ -115,6 +115,8 @@ void TMDIChild::WndProc(const TMessage& message)
         emit CaretMoved(LowHalf(message.lParam) + 1, HighHalf(message.lParam) + 1);
     } else if (message.number == WMR_UPDATEREADCOUNT && message.wParam != 0) {
         emit StateChanged(QString("%1 lines").arg(message.wParam));
+    } else if (message.number == WMR_TEXTCHANGED) {
+        UpdateStatus();
     } else if (message.number == WM_RBUTTONDOWN) {
         emit ContextMenuWanted();
     } else if (message.number == WM_SETFOCUS || message.number == WM_KILLFOCUS) {

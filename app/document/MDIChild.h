@@ -27,11 +27,13 @@ public:
 
     void OpenFile(const TPath& path);
     void InsertFile(const TPath& path);
-    /// Goes on to SaveAs when there is no file yet, or it cannot be written. False when nothing was saved.
+    /// Goes on to SaveAs when there is no file yet, or it cannot be written; the user first learns why not.
+    /// False when nothing was saved.
     bool Save();
     bool SaveAs();
-    /// Writes the text to another file; name and modified state stay as they are. Throws TFileError.
-    void SaveCopy(const TPath& path);
+    /// Writes the text to another file; name and modified state stay as they are. False when the user chose
+    /// not to write it after all. Throws TFileError.
+    bool SaveCopy(const TPath& path);
     void SetDosMode() { Send(EDITDLL_FILESETDOSMODE); }
     void SetUnixMode() { Send(EDITDLL_FILESETUNIXMODE); }
     bool IsModified() { return Send(EDITDLL_GetDirtyFlag) != 0; }
@@ -49,17 +51,17 @@ public:
     void CopyToClipboard() { Send(EDITDLL_EDITCOPY); }
     void PasteFromClipboard() { SendAndUpdate(EDITDLL_EDITPASTE); }
     void DeleteSelection() { SendAndUpdate(EDITDLL_EDITDELETE); }
-    void ClearAll() { Send(EDITDLL_EDITCLEAR); }
+    void ClearAll() { SendAndUpdate(EDITDLL_EDITCLEAR); }
     void SelectAll() { Send(EDITDLL_EDITSELECTALL); }
     void Find() { Send(EDITDLL_EDITFIND); }
     void FindNext() { Send(EDITDLL_EDITFINDNEXT); }
     void Replace() { SendAndUpdate(EDITDLL_EDITREPLACE); }
-    void StripTags() { Send(EDITDLL_StripTags); }
-    void MakeDefinitionList() { Send(EDITDLL_DList); }
-    void AutoParagraph() { Send(EDITDLL_AutoP); }
-    void IntelligentTagInsert() { Send(EDITDLL_IntelliTag); }
-    void ConvertEntities() { Send(EDITDLL_ConvertEntities); }
-    void ConvertChars() { Send(EDITDLL_ConvertChars); }
+    void StripTags() { SendAndUpdate(EDITDLL_StripTags); }
+    void MakeDefinitionList() { SendAndUpdate(EDITDLL_DList); }
+    void AutoParagraph() { SendAndUpdate(EDITDLL_AutoP); }
+    void IntelligentTagInsert() { SendAndUpdate(EDITDLL_IntelliTag); }
+    void ConvertEntities() { SendAndUpdate(EDITDLL_ConvertEntities); }
+    void ConvertChars() { SendAndUpdate(EDITDLL_ConvertChars); }
 
     /// Shows the wait cursor over a document, if one is given, for as long as it lives.
     class TBusyCursor {
@@ -75,7 +77,7 @@ public:
 signals:
     /// A word for the status bar: "Modified", "QuickKey", how much has been read, or nothing.
     void StateChanged(const QString& text);
-    /// The modified flag has just been polled. Nothing else tells the program of a change.
+    /// The modified flag has just been polled, after each command that may have changed the text.
     void StatusUpdated();
     /// Both count from 1.
     void CaretMoved(int column, int line);
@@ -98,7 +100,10 @@ private:
     void ResizeEditWindow();
 
     // MDIChildSaving.cpp
-    bool SaveUnderName(const TPath& path);
+    /// Writes the file that the edit window has by now, `path`. False when nothing was written: `failure`
+    /// then says why, or stays empty when there is nothing to tell (no name, or the user declined).
+    bool WriteFile(const TPath& path, std::string& failure);
+    bool SaveUnderName(const TPath& path, std::string& failure);
     /// True when `path` is the document's file and someone has written to it, or put another file in its
     /// place, since this window last read or wrote it.
     bool HasChangedElsewhere(const TPath& path) const;

@@ -18,8 +18,12 @@ bool TMDIChild::Save()
 {
     if (HasChangedElsewhere(FPath) && !MayOverwriteChanges(FPath))
         return false;
-    if (!Send(EDITDLL_FILESAVE))
+    if (std::string failure; !WriteFile(FPath, failure)) {
+        // Before another name is asked for, or the user would learn why only after choosing the same one.
+        if (!failure.empty())
+            ShowError(this, failure);
         return SaveAs();
+    }
     FFileStamp = FileStamp(FPath);
     UpdateStatus();
     return true;
@@ -33,9 +37,10 @@ bool TMDIChild::SaveAs()
     if (!path || !(HasChangedElsewhere(*path) ? MayOverwriteChanges(*path) : MayOverwrite(this, *path)))
         return false;
 
-    if (!SaveUnderName(*path)) {
+    if (std::string failure; !SaveUnderName(*path, failure)) {
         SendText(EDITDLL_SetFileName, FPath);
-        ShowError(this, TFileError::Writing(*path).what());
+        if (!failure.empty())
+            ShowError(this, failure);
         return false;
     }
     FPath = *path;
@@ -45,14 +50,17 @@ bool TMDIChild::SaveAs()
     return true;
 }
 
-void TMDIChild::SaveCopy(const TPath& path)
+bool TMDIChild::SaveCopy(const TPath& path)
 {
     const bool wasModified = IsModified();
-    const bool isWritten = SaveUnderName(path);
+    std::string failure;
+    const bool isWritten = SaveUnderName(path, failure);
     SendText(EDITDLL_SetFileName, FPath);
-    if (!isWritten)
-        throw TFileError::Writing(path);
-    Send(EDITDLL_SetDirtyFlag, wasModified);
+    if (!failure.empty())
+        throw TFileError::Worded(failure);
+    if (isWritten)
+        Send(EDITDLL_SetDirtyFlag, wasModified);
+    return isWritten;
 }
 
 bool TMDIChild::FormCloseQuery()
@@ -66,10 +74,21 @@ bool TMDIChild::FormCloseQuery()
     return answer == TBoxAnswer::Yes ? Save() : answer == TBoxAnswer::No;
 }
 
-bool TMDIChild::SaveUnderName(const TPath& path)
+bool TMDIChild::WriteFile(const TPath& path, std::string& failure)
+{
+    if (Send(EDITDLL_FILESAVE, 0, reinterpret_cast<LPARAM>(&failure)))
+        return true;
+    // A failed write in place puts the old bytes back, which gives the file a new time. That is no change
+    // made elsewhere, and the next save must not say so.
+    if (!failure.empty() && FFileStamp && IsSameFile(path, FPath))
+        FFileStamp = FileStamp(FPath);
+    return false;
+}
+
+bool TMDIChild::SaveUnderName(const TPath& path, std::string& failure)
 {
     SendText(EDITDLL_SetFileName, path);
-    return Send(EDITDLL_FILESAVE) != 0;
+    return WriteFile(path, failure);
 }
 
 bool TMDIChild::HasChangedElsewhere(const TPath& path) const

@@ -1,5 +1,7 @@
 #include "app/settings/Setup.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr std::string_view SetupSection = "Setup";
@@ -51,10 +53,22 @@ void Read(const TProfile& settings, std::string_view key, std::string& value)
     value = settings.ReadString(SetupSection, key);
 }
 
+/// Without its index, a class shows the colour that the edit windows draw it in, when that is one on offer.
 void Read(const TProfile& settings, std::string_view, TSyntaxSetup& syntax)
 {
     ForEachClass(syntax, [&](const std::string& name, TColorIndex& color) {
-        const int index = settings.ReadInteger(ColorSection, name + "Color", -1);
+        int index = settings.ReadInteger(ColorSection, name + "Color", -1);
+        if (index < 0) {
+            const auto [red, green, blue] = StandardColor(color);
+            const std::tuple inForce(settings.ReadInteger(ColorSection, name + "R", red),
+                                     settings.ReadInteger(ColorSection, name + "G", green),
+                                     settings.ReadInteger(ColorSection, name + "B", blue));
+            for (int each = 0; each < StandardColorCount; ++each) {
+                const auto [r, g, b] = StandardColor(static_cast<TColorIndex>(each));
+                if (std::tuple(r, g, b) == inForce)
+                    index = each;
+            }
+        }
         if (index >= 0 && index < StandardColorCount)
             color = static_cast<TColorIndex>(index);
     });

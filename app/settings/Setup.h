@@ -16,11 +16,12 @@ struct TSyntaxSetup {
     TColorIndex comments = TColorIndex::Green;
 };
 
-/// What the Setup dialog keeps in [Setup] and [Syntax Highlighting], with the values that it proposes for
-/// missing keys. For UseActualCharacters that is not the one that the program starts with. Word wrap stays
-/// off until the user turns it on, since it breaks the long lines of every file opened afterwards.
+/// What the Setup dialog keeps in [Setup] and [Syntax Highlighting]. A missing key reads as the value that
+/// the program uses in its place, so that confirming the dialog changes nothing that the user left alone.
+/// Word wrap stays off until the user turns it on, since it breaks the long lines of every file opened
+/// afterwards.
 struct TSetup {
-    TOptions options = {.UseActualCharacters = false};
+    TOptions options;
     bool wordWrap = false;
     bool maximize = false;
     bool docOptionsDlg = true;

@@ -23,6 +23,8 @@ T Cracked(const TMessage& message)
         return T::fromInt(static_cast<int>(message.lParam));
     else if constexpr (std::is_same_v<T, std::string_view>)
         return message.lParam ? reinterpret_cast<const char*>(message.lParam) : "";
+    else if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<T>(message.lParam);
     else
         return *reinterpret_cast<std::remove_reference_t<T>*>(message.lParam);
 }

@@ -61,8 +61,11 @@ private:
     void EvSetFileName(std::string_view path) { FFileName = path; }
     bool EvGetDirtyFlag() { return Editor().Document().IsDirty(); }
     bool EvSetDirtyFlag(WPARAM dirty);
-    bool EvFileSave();
+    bool EvFileSave(std::string* failure);
     void EvFileSaveAs();
+    /// False when there is no file name, or the user would rather keep the part of the file that was not
+    /// read. Throws TFileError.
+    bool SaveUnderFileName();
     void EvFileClose();
     void EvSetDosMode() { Editor().Document().SetLineEnds(TLineEnds::Dos); }
     void EvSetUnixMode() { Editor().Document().SetLineEnds(TLineEnds::Unix); }

@@ -27,7 +27,34 @@ bool TSuperEdit::EvSetDirtyFlag(WPARAM dirty)
     return dirty != 0;
 }
 
-bool TSuperEdit::EvFileSave()
+bool TSuperEdit::EvFileSave(std::string* failure)
+{
+    try {
+        return SaveUnderFileName();
+    } catch (const TFileError& error) {
+        if (failure)
+            *failure = error.what(); // the host decides whether and how to say it
+        return false;
+    }
+}
+
+void TSuperEdit::EvFileSaveAs()
+{
+    const auto path = ChooseFileToSave(this, {.filter = "All Files (*.*)|*.*|", .overwritePrompt = true});
+    if (!path)
+        return;
+    const TPath oldName = std::exchange(FFileName, *path);
+    try {
+        if (SaveUnderFileName())
+            return;
+    } catch (const TFileError&) {
+        FFileName = oldName;
+        throw;
+    }
+    FFileName = oldName;
+}
+
+bool TSuperEdit::SaveUnderFileName()
 {
     if (FFileName.empty())
         return false;
@@ -39,26 +66,10 @@ bool TSuperEdit::EvFileSave()
     if (losesUnreadPart && ShowBox(question) != TBoxAnswer::Yes)
         return false;
 
-    try {
-        SaveFile(Editor().Document(), FFileName);
-    } catch (const TFileError&) {
-        return false; // the host decides what to say
-    }
+    SaveFile(Editor().Document(), FFileName);
     if (losesUnreadPart)
         FPartlyReadFile.clear();
     return true;
-}
-
-void TSuperEdit::EvFileSaveAs()
-{
-    if (const auto path =
-            ChooseFileToSave(this, {.filter = "All Files (*.*)|*.*|", .overwritePrompt = true})) {
-        const TPath oldName = std::exchange(FFileName, *path);
-        if (EvFileSave())
-            return;
-        FFileName = oldName;
-        throw TFileError::Writing(*path);
-    }
 }
 
 void TSuperEdit::EvFileClose()

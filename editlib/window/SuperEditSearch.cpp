@@ -61,9 +61,11 @@ void TSuperEdit::DoSearch()
         }
     } else if (flags & FR_REPLACE) {
         ReplaceSelection(Editor(), ToDocument(FFindData.replaceText));
+        Report(WMR_TEXTCHANGED, 0, 0);
         ScrollToCaret();
     } else if (flags & FR_REPLACEALL) {
         SharedSettings().findHitCount += ReplaceAll(Editor(), search, ToDocument(FFindData.replaceText));
+        Report(WMR_TEXTCHANGED, 0, 0);
         ScrollToCaret();
         ShowSearchFailure();
     }

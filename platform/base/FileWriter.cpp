@@ -1,7 +1,9 @@
 #include "platform/base/FileWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -12,6 +14,32 @@ namespace {
 
 constexpr unsigned OwnerOnlyMode = 0600;
 constexpr unsigned UsualMode = 0666;
+constexpr std::string_view ReadOnlyReason = "the file is read-only";
+
+/// Why the system could not write, from its error number, in plain words; empty when it gave none.
+std::string WriteFailureReason(int error)
+{
+    switch (error) {
+    case 0: return "";
+    case ENOSPC: return "no space left on the disk";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "the file would be larger than the system allows";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ENOENT: return "the folder does not exist";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case EISDIR: return "it is a folder";
+    case ENAMETOOLONG: return "the name is too long";
+    case EIO: return "the disk reported an error";
+    default: {
+        std::string words = strerror(error);
+        if (!words.empty())
+            words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+        return words;
+    }
+    }
+}
 
 /// Also follows a link whose target does not exist yet.
 TPath FollowLinks(const TPath& path)
@@ -45,6 +73,11 @@ bool CutAt(int file, size_t size)
     return ftruncate(file, static_cast<off_t>(size)) == 0;
 }
 
+bool HasNoWriteBits(mode_t mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 /// Access control lists are among these. A file system without them is no reason to fail.
 void CopyExtendedAttributes(int from, int to)
 {
@@ -66,15 +99,21 @@ TFileWriter::TFileWriter(const TPath& path, TFileAccess access)
       FOldFile(open(FTarget.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
 {
     if (!FOldFile) {
+        struct stat status {};
+        if (errno == EACCES && stat(FTarget.c_str(), &status) == 0 && HasNoWriteBits(status.st_mode))
+            throw TFileError::Writing(FPath, ReadOnlyReason);
         Require(errno == ENOENT && FTarget.has_filename());
         Require(CreateDraft(access == TFileAccess::OwnerOnly ? OwnerOnlyMode : UsualMode));
         return;
     }
 
     struct stat old {};
-    Require(fstat(FOldFile.Descriptor(), &old) == 0 && S_ISREG(old.st_mode));
+    Require(fstat(FOldFile.Descriptor(), &old) == 0);
+    if (!S_ISREG(old.st_mode))
+        throw TFileError::Writing(FPath, "it is not an ordinary file");
     // The system lets root write to anything, but a file marked read-only is meant to stay as it is.
-    Require((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0);
+    if (HasNoWriteBits(old.st_mode))
+        throw TFileError::Writing(FPath, ReadOnlyReason);
     if (old.st_nlink > 1)
         return;
     if (!CreateDraft(OwnerOnlyMode))
@@ -148,19 +187,23 @@ bool TFileWriter::OverwriteInPlace()
     // The part that needs new room goes first, so a full disk shows before any old byte is touched.
     const std::string_view contents = FKeptContents;
     const size_t overlap = std::min(old->size(), contents.size());
-    if (WriteAt(file, overlap, contents.substr(overlap))) {
-        if (WriteAt(file, 0, contents.substr(0, overlap)) && CutAt(file, contents.size()) && fsync(file) == 0)
-            return true;
+    const bool hasRoom = WriteAt(file, overlap, contents.substr(overlap));
+    if (hasRoom && WriteAt(file, 0, contents.substr(0, overlap)) && CutAt(file, contents.size()) &&
+        fsync(file) == 0)
+        return true;
+    // The first failure is the one to tell, whatever putting the old bytes back does to the error number.
+    const int error = errno;
+    if (hasRoom)
         WriteAt(file, 0, *old);
-    }
     CutAt(file, old->size());
+    errno = error;
     return false;
 }
 
 void TFileWriter::Require(bool succeeded) const
 {
     if (!succeeded)
-        throw TFileError::Writing(FPath);
+        throw TFileError::Writing(FPath, WriteFailureReason(errno));
 }
 
 void WriteWholeFile(const TPath& path, std::string_view contents, TFileAccess access)

@@ -17,6 +17,14 @@ class TFileError : public std::runtime_error {
 public:
     static TFileError Reading(const TPath& path) { return TFileError("Unable to read " + path.string()); }
     static TFileError Writing(const TPath& path) { return TFileError("Unable to write to " + path.string()); }
+    /// `reason` in the user's words, such as "no space left on the disk".
+    static TFileError Writing(const TPath& path, std::string_view reason)
+    {
+        return reason.empty() ? Writing(path)
+                              : TFileError(Writing(path).what() + (": " + std::string(reason) + "."));
+    }
+    /// One of the above as its words came back from the library that met it.
+    static TFileError Worded(const std::string& words) { return TFileError(words); }
 
 private:
     using runtime_error::runtime_error;

@@ -31,15 +31,19 @@ QFont ToQFont(const LOGFONT& description)
 
 std::optional<LOGFONT> ChooseFont(QWidget* owner, const LOGFONT& initial)
 {
-    // The dialog counts in points, and lists only the faces that are really there.
+    // The dialog counts in points, and lists only the faces and styles that are really there. Without the
+    // style's own name it would guess one, and might take Oblique for the upright face of a family.
     QFont font = ToQFont(initial);
-    font.setFamily(QFontInfo(font).family());
+    const QFontInfo shownInDocuments(font);
+    font.setFamily(shownInDocuments.family());
+    font.setStyleName(shownInDocuments.styleName());
     font.setPointSize(std::max(1, qRound(font.pixelSize() * 72.0 / owner->logicalDpiY())));
 
     QFontDialog dialog(owner);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle("Font");
     dialog.setCurrentFont(font);
+    const QFont offered = dialog.currentFont();
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
         const bool isEffects = group->findChild<QCheckBox*>() != nullptr;
         group->setHidden(isEffects);
@@ -49,13 +53,13 @@ std::optional<LOGFONT> ChooseFont(QWidget* owner, const LOGFONT& initial)
     if (!ShowModal(dialog))
         return std::nullopt;
 
-    // Going through points and back may well change the height, so an unchanged choice gives the font back
-    // exactly as it came.
+    // Going through points and back may well change the height, and a family may lack the bold or italic
+    // face that the documents are drawn with, so an unchanged choice gives the font back exactly as it came.
     const QFont chosen = dialog.selectedFont();
     const auto choice = [](const QFont& each) {
         return std::tuple(each.family(), each.pointSize(), each.bold(), each.italic());
     };
-    if (choice(chosen) == choice(font))
+    if (choice(chosen) == choice(offered))
         return initial;
     font = chosen;
     return LOGFONT{font.family().toStdString(), -QFontInfo(font).pixelSize(), font.bold() ? FW_BOLD : 0,

@@ -1,10 +1,15 @@
 #include "platform/base/FileWriter.h"
 #include "platform/desktop/FileDialogs.h"
+#include "platform/desktop/Fonts.h"
 #include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/Modal.h"
 #include "tests/support/ScriptedUser.h"
 
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QListView>
+#include <QPushButton>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -69,7 +74,8 @@ TEST(Modal, AnErrorEndsACommandWithABox)
 {
     TScriptedUser user;
     RunGuarded(nullptr, [] { WriteWholeFile("<b>/page.htm", ""); });
-    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Unable to write to <b>/page.htm"));
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre("Error: Unable to write to <b>/page.htm: the folder does not exist."));
 }
 
 TEST(FileDialogs, TheHtmlFilterTakesAnyCaseAndTheLongExtension)
@@ -108,4 +114,40 @@ TEST(FileDialogs, AskBeforeReplacingAFileAndGoBackOnNo)
     EXPECT_EQ(ChooseFileToSave(nullptr, options), absolute(TPath("old.htm")));
     EXPECT_THAT(user.TakeMessages(),
                 ElementsAre(HasSubstr("old.htm already exists"), HasSubstr("old.htm already exists")));
+}
+
+TEST(FontDialog, OkWithoutAChangeGivesTheFontBack)
+{
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString& family) { return !QFontDatabase::isFixedPitch(family); });
+    families << "DejaVu Sans"
+             << "Courier New";
+    QWidget owner;
+    for (const QString& family : families) {
+        for (const auto& [bold, italic] :
+             {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+            const LOGFONT initial = {family.toStdString(), -16, bold ? FW_BOLD : 0, italic};
+            TScriptedUser user;
+            // Where the family has such a face, the documents show it, and so must the dialog.
+            const QString face = QFontInfo(ToQFont(initial)).family();
+            const bool hasFace = std::ranges::any_of(QFontDatabase::styles(face), [&](const QString& style) {
+                return QFontDatabase::bold(face, style) == bold &&
+                       QFontDatabase::italic(face, style) == italic;
+            });
+            user.Will([&](QDialog& dialog) {
+                const QFont shown = dynamic_cast<QFontDialog&>(dialog).currentFont();
+                if (hasFace) {
+                    EXPECT_EQ(std::pair(shown.bold(), shown.italic()), std::pair(bold, italic))
+                        << face.toStdString();
+                }
+                QPushButton* ok = Child<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok);
+                QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+            });
+            const std::optional<LOGFONT> chosen = ChooseFont(&owner, initial);
+            ASSERT_TRUE(chosen);
+            EXPECT_EQ(std::tuple(chosen->lfFaceName, chosen->lfHeight, chosen->lfWeight, chosen->lfItalic),
+                      std::tuple(initial.lfFaceName, initial.lfHeight, initial.lfWeight, initial.lfItalic))
+                << family.toStdString() << (bold ? " bold" : "") << (italic ? " italic" : "");
+        }
+    }
 }

@@ -65,3 +65,33 @@ TEST(FileWriter, ATemporaryFileNeverFollowsALink)
     }
     EXPECT_EQ(ReadWholeFile("precious"), "mine");
 }
+
+TEST(FileWriter, SaysWhyItCannotWrite)
+{
+    const TOrdinaryUser user;
+    fs::create_directories("folder/inside");
+    fs::create_directory("closed");
+    WriteWholeFile("locked", "old");
+    WriteWholeFile("linked", std::string(50, 'o'));
+    fs::create_hard_link("linked", "link");
+    fs::permissions("locked", fs::perms(0444));
+    fs::permissions("closed", fs::perms(0555));
+    const std::pair<const char*, const char*> cases[] = {
+        {"locked", "the file is read-only"},
+        {"gone/page", "the folder does not exist"},
+        {"folder", "it is a folder"},
+        {"closed/page", "permission denied"},
+        {"page", "the file would be larger than the system allows"},
+        {"linked", "the file would be larger than the system allows"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const TFullDisk disk(100);
+        try {
+            WriteWholeFile(path, std::string(200, 'n'));
+            ADD_FAILURE() << path << " was written";
+        } catch (const TFileError& error) {
+            EXPECT_EQ(error.what(), "Unable to write to " + std::string(path) + ": " + reason + ".");
+        }
+    }
+    EXPECT_EQ(ReadWholeFile("link"), std::string(50, 'o'));
+}

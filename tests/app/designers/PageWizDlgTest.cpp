@@ -99,7 +99,7 @@ TEST_F(PageWizDlg, StaysOpenUntilThePageCanBeWritten)
     EXPECT_FALSE(Finish());
     EXPECT_THAT(user.TakeMessages(),
                 ElementsAre("Error: You must specify a file name.", "Error: You must specify a title.",
-                            "Error: Unable to write to missing/page.htm"));
+                            "Error: Unable to write to missing/page.htm: the folder does not exist."));
 
     WriteWholeFile("page.htm", "old");
     Fill("SaveBrowseEdit", "page.htm");

@@ -68,7 +68,7 @@ TEST_F(InsertURLBox, ReportsAHistoryThatItCannotKeepAndStillGivesTheUrl)
     TInsertURLBox dialog(nullptr);
     ASSERT_TRUE(dialog.ShowModal());
     EXPECT_EQ(dialog.Url(), "host/");
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("/URLS.HIS")));
+    EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("/URLS.HIS: the file is read-only.")));
     EXPECT_EQ(ReadWholeFile("URLS.HIS"), "old\r\n");
     EXPECT_EQ(ReadWholeFile("HOSTS.HIS"), "host\r\n");
 }

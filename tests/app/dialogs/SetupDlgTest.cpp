@@ -8,6 +8,7 @@
 #include "tests/support/Limits.h"
 #include "tests/support/ScriptedUser.h"
 
+#include <QCheckBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -41,7 +42,7 @@ TEST_F(SetupDlg, EachSwitchShowsAndStoresItsOwnKey)
     } switches[] = {
         {"WordWrap", "WordWrap", false},
         {"NewlineAfterTitle", "NewlineAfterTitle", false},
-        {"UseAcualCharacters", "UseActualCharacters", false},
+        {"UseAcualCharacters", "UseActualCharacters", true},
         {"DocOptionsDlg", "DocOptionsDlg", true},
         {"LowerCaseTags", "LowerCaseTags", true},
         {"ForceHTMLExtCheck", "ForceHTMLExt", true},
@@ -72,6 +73,71 @@ TEST_F(SetupDlg, EachSwitchShowsAndStoresItsOwnKey)
     EXPECT_FALSE(Options().LowerCaseTags);
 }
 
+TEST_F(SetupDlg, OkOnAnEmptySettingsFileWritesWhatWasInForce)
+{
+    // Each value is the one that the program, the markup commands or the edit windows use in the key's
+    // absence.
+    LoadOptions(OpenSettings());
+    const TOptions options = Options();
+    const TStrings inForce = {
+        "SyntaxHighlighting=1",
+        "WordWrap=0",
+        "NewlineAfterTitle=" + std::to_string(options.NewlineAfterTitle),
+        "LowerCaseTags=" + std::to_string(options.LowerCaseTags),
+        "Maximize=0",
+        "ForceHTMLExt=" + std::to_string(options.ForceHTMLExt),
+        "NeverUseCENTER=" + std::to_string(options.NeverUseCENTER),
+        "UseActualCharacters=" + std::to_string(options.UseActualCharacters),
+        "DocOptionsDlg=1",
+        "DisplayCommonSpeedBar=1",
+        "DisplayStandardSpeedBar=1",
+        "DisplayExtendedSpeedBar=1",
+        "DisplaySpecialSpeedBar=1",
+        "StandardTop=1",
+        "CommonTop=1",
+        "ExtendedTop=0",
+        "SpecialTop=0",
+        "TestProgram=",
+        "NetscapeDDE=0",
+        "ImageViewer=",
+        "WorkDir=",
+    };
+    const TStrings coloursInForce = {
+        "TextR=0",       "TextG=0",      "TextB=0",         "TagsR=0",         "TagsG=0",       "TagsB=255",
+        "EntitiesR=255", "EntitiesG=0",  "EntitiesB=0",     "CommentsR=0",     "CommentsG=128", "CommentsB=0",
+        "TextColor=0",   "TagsColor=12", "EntitiesColor=9", "CommentsColor=2",
+    };
+
+    const auto translations = [] {
+        std::string all;
+        for (char character = ' '; character <= '~'; ++character)
+            all += KeyTranslation(character) + '|';
+        return all;
+    };
+    const std::string translationsInForce = translations();
+
+    ASSERT_TRUE(Run([](QDialog& dialog) {
+        EXPECT_TRUE(Child<QCheckBox>(dialog, "UseAcualCharacters").isChecked());
+        auto& ok = Child<QAbstractButton>(dialog, "OKBtn");
+        QTest::mouseClick(&ok, Qt::LeftButton, {}, ok.rect().center());
+    }));
+    const TProfile settings = OpenSettings();
+    for (const auto& [section, entries] :
+         {std::pair("Setup", inForce), {"Syntax Highlighting", coloursInForce}}) {
+        EXPECT_EQ(settings.ReadSectionValues(section).size(), entries.size()) << section;
+        for (const std::string& entry : entries) {
+            const size_t equals = entry.find('=');
+            EXPECT_EQ(settings.ReadString(section, entry.substr(0, equals), "missing"),
+                      entry.substr(equals + 1))
+                << entry;
+        }
+    }
+    EXPECT_TRUE(Options().UseActualCharacters);
+    LoadKeyMap(settings);
+    EXPECT_EQ(translations(), translationsInForce);
+    EXPECT_EQ(settings.ReadSectionValues("QuickKeys"), TStrings(26, ""));
+}
+
 TEST_F(SetupDlg, CancelWritesNothingButLeavesInForceWhatOpeningApplied)
 {
     EXPECT_FALSE(Run([](QDialog& dialog) {
@@ -80,7 +146,7 @@ TEST_F(SetupDlg, CancelWritesNothingButLeavesInForceWhatOpeningApplied)
         Child<QTableWidget>(dialog).item(0, 1)->setText("dropped");
         dialog.reject();
     }));
-    EXPECT_FALSE(Options().UseActualCharacters);
+    EXPECT_TRUE(Options().UseActualCharacters);
     EXPECT_TRUE(Options().LowerCaseTags);
     EXPECT_EQ(QuickKeys()[0], "");
     EXPECT_FALSE(FileExists(SettingsFolder()));
@@ -134,6 +200,19 @@ TEST_F(SetupDlg, StoresAColourAsIndexAndComponents)
     EXPECT_EQ(stored, "4 0 0 128 3 128 128 0 9 255 0 0 2 0 128 0 ");
 }
 
+TEST_F(SetupDlg, AColourWithoutItsIndexIsShownAsItIsDrawn)
+{
+    TProfile before = OpenSettings();
+    for (const auto& [key, value] : {std::pair("TagsR", 128), {"TagsG", 0}, {"TagsB", 128}, {"TextR", 1}})
+        before.WriteInteger("Syntax Highlighting", key, value);
+    before.Save();
+    ASSERT_TRUE(Run([](QDialog& dialog) { dialog.accept(); }));
+    const TProfile settings = OpenSettings();
+    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TagsColor"), "5") << "purple";
+    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TagsR"), "128");
+    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TextColor"), "0") << "none on offer is that colour";
+}
+
 TEST_F(SetupDlg, WritesTheTwelveComponentsBeforeTheFourIndices)
 {
     ASSERT_TRUE(Run([](QDialog& dialog) { dialog.accept(); }));
@@ -181,7 +260,9 @@ TEST_F(SetupDlg, KeepsAQuickKeyThatIsStillBeingTypedAndStaysOpenWhenItCannotSave
             const TFullDisk full(4);
             Click(dialog, "OKBtn");
         }
-        EXPECT_THAT(user.TakeMessages(), testing::ElementsAre(testing::EndsWith("VORNIKAX.INI")));
+        EXPECT_THAT(user.TakeMessages(),
+                    testing::ElementsAre(
+                        testing::EndsWith("VORNIKAX.INI: the file would be larger than the system allows.")));
         ASSERT_TRUE(dialog.isVisible());
 
         // Typed at once after a click on the current cell, which opens it.

@@ -76,3 +76,55 @@ TEST(DocumentKeys, TabGoesInOnReleaseButNotAfterAltTab)
     EXPECT_EQ(program.form.ActiveDocument(), &document);
     EXPECT_EQ(program.Text(), "\t\t");
 }
+
+TEST(DocumentKeys, EachCommandThatChangesTheTextShowsTheChangeAtOnce)
+{
+    const auto choose = [](const char* item) { return [item](TProgram& program) { program.Choose(item); }; };
+    const struct {
+        const char* name;
+        std::function<void(TProgram&)> command;
+    } commands[] = {
+        {"Clear All", [](TProgram& program) { program.Press(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Remove HTML Tags", choose("RemoveHTMLTags1")},
+        {"Definition List", choose("DefinitionList1")},
+        {"Auto Paragraph",
+         [](TProgram& program) {
+             program.user.WillAnswer(QMessageBox::No);
+             program.Choose("AutoParagraphFormat1");
+         }},
+        {"Characters to Entities",
+         [](TProgram& program) {
+             program.user.WillAnswer(QMessageBox::Yes);
+             program.Choose("ConvertCharacterstoEntities1");
+         }},
+        {"Replace All",
+         [](TProgram& program) {
+             program.Choose("Replace1");
+             auto& dialog = Child<QDialog>(program.form, "ReplaceDialog");
+             TypeKeys(dialog, "caf\ttea");
+             auto& button = Child<QAbstractButton>(dialog, "ReplaceAllButton");
+             QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+             EXPECT_EQ(program.Text(), "<B>tea\xE9</B>\n");
+             dialog.close();
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        TProgram program;
+        program.Open("page.htm", "<B>caf\xE9</B>\n\n");
+        program.Choose("SelectAll2");
+        ASSERT_EQ(program.Panel("ModifiedPanel"), "2 lines");
+        command(program);
+        EXPECT_EQ(program.Panel("ModifiedPanel"), "Modified") << name;
+        EXPECT_TRUE(program.IsEnabled("FileSaveItem")) << name;
+        EXPECT_TRUE(Child<QAbstractButton>(program.form, "SaveButton").isEnabled()) << name;
+        program.user.TakeMessages();
+    }
+
+    // Those that change nothing leave the count of lines read in its place.
+    TProgram program;
+    program.Open("page.htm", "<B>caf\xE9</B>\n\n");
+    program.Choose("SelectAll2");
+    program.Choose("CopyItem");
+    program.Choose("Find1");
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "2 lines");
+}

@@ -104,13 +104,97 @@ TEST(FileMenu, ASaveAsThatFailsOrIsDeclinedKeepsTheOldName)
     }
     EXPECT_THAT(program.user.TakeMessages(),
                 ElementsAre("Confirm: " + Full("taken.htm") + " already exists.  Overwrite?",
-                            "Error: Unable to write to " + Full("full.htm")));
+                            "Error: Unable to write to " + Full("full.htm") +
+                                ": the file would be larger than the system allows."));
     EXPECT_EQ(program.Panel("ModifiedPanel"), "UNIX File");
 
     program.Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadWholeFile("page.htm"), "text\n");
     EXPECT_EQ(ReadWholeFile("taken.htm"), "theirs");
     EXPECT_FALSE(FileExists("full.htm"));
+}
+
+TEST(FileMenu, AFailedSaveSaysWhyBeforeItAsksForAName)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* path;
+        std::function<void(TScriptedUser&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"page.htm", [](TScriptedUser&) { fs::permissions("page.htm", fs::perms(0444)); },
+         "the file is read-only"},
+        {"gone/page.htm", [](TScriptedUser&) { fs::remove_all("gone"); }, "the folder does not exist"},
+        {"page.htm",
+         [](TScriptedUser& user) {
+             fs::remove("page.htm");
+             fs::create_directory("page.htm");
+             user.WillAnswer(QMessageBox::Yes); // to "has changed since it was opened"
+         },
+         "it is a folder"},
+        {"page.htm",
+         [](TScriptedUser&) {
+             setrlimit(RLIMIT_FSIZE, std::array{rlimit{1, RLIM_INFINITY}}.data());
+         },
+         "the file would be larger than the system allows"},
+    };
+    for (const auto& [path, spoil, reason] : cases) {
+        for (const bool closing : {false, true}) {
+            const TFullDisk limitPutBack(1 << 20); // whatever limit a row sets goes with this
+            fs::create_directory("gone");
+            TProgram program;
+            program.Open(path, "old\n");
+            program.Type("new ");
+            if (closing)
+                program.user.WillAnswer(QMessageBox::Yes);
+            spoil(program.user);
+            const std::string error = "Error: Unable to write to " + Full(path) + ": " + reason + ".";
+            program.user.Will([&](QDialog& saveAs) {
+                EXPECT_THAT(program.user.TakeMessages(), testing::Contains(error)) << "before Save As";
+                saveAs.reject();
+            });
+            program.Press(closing ? Qt::Key_F4 : Qt::Key_S, Qt::ControlModifier);
+            EXPECT_THAT(program.Captions(), ElementsAre(path)) << "still open";
+            program.user.WillAnswer(QMessageBox::No);
+            program.form.close();
+            fs::remove_all("page.htm");
+        }
+    }
+}
+
+TEST(FileMenu, AFailedSaveOfALinkedFileIsNoChangeMadeElsewhere)
+{
+    TProgram program;
+    program.Open("page.htm", "old\n");
+    std::filesystem::create_hard_link("page.htm", "link.htm");
+    program.Type("new ");
+    program.user.WillCancel();
+    {
+        const TFullDisk disk(4);
+        program.Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(ReadWholeFile("link.htm"), "old\n");
+    program.Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("larger than the system allows")));
+    EXPECT_EQ(ReadWholeFile("link.htm"), "new old\n");
+}
+
+TEST(FileMenu, ADeclinedSaveOverAPartlyReadFileSaysNothingMore)
+{
+    const std::string whole(20000, '\n');
+    WriteWholeFile("big.htm", whole);
+    std::filesystem::create_symlink("big.htm", "link.htm");
+    TProgram program;
+    program.form.OpenInNewWindow("big.htm");
+    for (const char* name : {"big.htm", "link.htm"}) {
+        program.user.WillChooseFile(name).WillAnswer(QMessageBox::Yes).WillAnswer(QMessageBox::No);
+        program.Run("FileSaveAsItem");
+    }
+    EXPECT_THAT(program.user.TakeMessages(),
+                ElementsAre(": File is too big.", HasSubstr("already exists"), HasSubstr("Only a part of"),
+                            HasSubstr("already exists"), HasSubstr("Only a part of")));
+    EXPECT_TRUE(ReadWholeFile("big.htm") == whole);
+    EXPECT_THAT(program.Captions(), ElementsAre("big.htm"));
 }
 
 TEST(FileMenu, ASaveAsksBeforeItWritesOverChangesMadeElsewhere)

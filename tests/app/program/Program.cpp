@@ -3,6 +3,8 @@
 #include "app/commands/ProgramLayout.h"
 #include "app/settings/WorkDir.h"
 
+#include <QMenuBar>
+
 namespace {
 
 TFormLayout LayoutAfterWriting(std::string_view settings)
@@ -29,6 +31,21 @@ void TProgram::Run(const QString& name)
         item->trigger();
     else
         Click(form, name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TProgram::Choose(const QString& item)
+{
+    QAction& action = Child<QAction>(form, item);
+    QMenuBar* bar = form.menuBar();
+    const QList<QMenu*> menus = form.findChildren<QMenu*>();
+    const auto menu = std::ranges::find_if(menus, [&](QMenu* each) {
+        return each->actions().contains(&action) && bar->actions().contains(each->menuAction());
+    });
+    ASSERT_NE(menu, menus.end()) << item.toStdString() << " is not in a menu of the menu bar";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry((*menu)->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(*menu));
+    QTest::mouseClick(*menu, Qt::LeftButton, {}, (*menu)->actionGeometry(&action).center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// Clicks a menu item or a speed button.
     void Run(const QString& name);
+    /// Opens a menu of the menu bar with the mouse, and clicks one of its items, each where it is shown.
+    void Choose(const QString& item);
     /// Writes a file and opens it.
     TMDIChild& Open(const TPath& path, std::string_view contents);
     /// Sends keys the way the window system does: to whatever has the focus, shortcuts first.

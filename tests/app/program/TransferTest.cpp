@@ -80,7 +80,10 @@ TEST(TestDocument, FallsBackOnTheDefaultBrowserOrSaysWhyNot)
         {"", 1000, {"Error: Test program not configured.  Choose Options|Setup."}, {}},
         {"TestProgram=/no/such", 1000, {"Error: Error running /no/such"}, {}},
         {"TestProgram=/no/such\nNetscapeDDE=1", 1000, {}, {copy}},
-        {"TestProgram=/no/such\nNetscapeDDE=1", 2, {"Error: Unable to write to " + copy}, {}},
+        {"TestProgram=/no/such\nNetscapeDDE=1",
+         2,
+         {"Error: Unable to write to " + copy + ": the file would be larger than the system allows."},
+         {}},
     };
     for (const auto& [settings, room, messages, opened] : cases) {
         const TDefaultBrowser browser;

@@ -52,12 +52,16 @@ TEST(EditWindow, AFailedSaveChangesNothing)
 {
     const THost host("old\n");
     host.SendText(EDITDLL_Insert, std::string(200, 'x'));
+    std::string failure;
     {
         const TFullDisk disk(100);
-        EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 0);
+        EXPECT_EQ(SendMessage(host.edit, EDITDLL_FILESAVE, 0, reinterpret_cast<LPARAM>(&failure)), 0);
     }
+    EXPECT_THAT(failure, testing::StartsWith("Unable to write to page.htm: the file would be larger"));
     host.SendText(EDITDLL_SetFileName, "");
-    EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 0);
+    failure.clear();
+    EXPECT_EQ(SendMessage(host.edit, EDITDLL_FILESAVE, 0, reinterpret_cast<LPARAM>(&failure)), 0);
+    EXPECT_EQ(failure, "");
     EXPECT_EQ(ReadWholeFile("page.htm"), "old\n");
     EXPECT_EQ(host.Send(EDITDLL_GetDirtyFlag), 1);
     EXPECT_EQ(host.Send(EDITDLL_EDITUNDO), 1);
@@ -76,7 +80,9 @@ TEST(EditWindow, APartlyReadFileIsOverwrittenOnlyAfterAYes)
     std::filesystem::create_symlink("page.htm", "link.htm");
     host.SendText(EDITDLL_SetFileName, "link.htm");
     user.WillAnswer(QMessageBox::No);
-    EXPECT_EQ(host.Send(EDITDLL_FILESAVE), 0);
+    std::string failure;
+    EXPECT_EQ(SendMessage(host.edit, EDITDLL_FILESAVE, 0, reinterpret_cast<LPARAM>(&failure)), 0);
+    EXPECT_EQ(failure, "") << "declined, and nothing failed";
     EXPECT_EQ(ReadWholeFile("page.htm"), whole);
 
     user.WillAnswer(QMessageBox::Yes);
