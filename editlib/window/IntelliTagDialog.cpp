@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int LongestSearchText = 47;
-constexpr int LongestTag = 63;
+constexpr qsizetype LongestSearchText = 47;
+constexpr qsizetype LongestTag = 63;
 
 /// One entry for each line, and several for a long one. What follows the last line end is an entry too.
 TStrings ReadTagList()
@@ -66,12 +66,12 @@ TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& s
     for (QComboBox* combo : {FirstTagCombo, SecondTagCombo}) {
         SetItems(combo, tags);
         // Typing has its limit, but a tag from the list is never cut short of its closing bracket.
-        int longest = LongestTag;
+        qsizetype longest = LongestTag;
         for (const std::string& tag : tags)
-            longest = std::max(longest, static_cast<int>(tag.size()));
-        combo->lineEdit()->setMaxLength(longest);
+            longest = std::max(longest, ToQString(tag).toUcs4().size());
+        LimitCharacters(combo, longest);
     }
-    SearchEdit->setMaxLength(std::max(LongestSearchText, static_cast<int>(settings.searchText.size())));
+    LimitCharacters(SearchEdit, std::max(LongestSearchText, ToQString(settings.searchText).toUcs4().size()));
     SearchEdit->setText(ToQString(settings.searchText));
     SearchEdit->setFocus();
     FSearchTypes.button(static_cast<int>(settings.searchType))->setChecked(true);

@@ -130,7 +130,7 @@ std::optional<std::string> InputQuery(QWidget* owner, std::string_view caption, 
     dialog.setLabelText(ToQString(prompt));
     dialog.setTextValue({}); // the field is made on first use
     auto* field = dialog.findChild<QLineEdit*>();
-    field->setMaxLength(255);
+    LimitCharacters(field, 255);
     SetWidthInCharacters(field, 45);
     if (!ShowModal(dialog))
         return std::nullopt;
