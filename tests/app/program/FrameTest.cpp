@@ -167,6 +167,40 @@ TEST(Frame, TheContextMenuTakesEveryKeyWhileItIsUp)
     EXPECT_EQ(program.Text(), "<th></th>");
 }
 
+TEST(Frame, CascadeCoversNoTitleEvenWithMoreWindowsThanPlaces)
+{
+    for (const int documents : {3, 12}) {
+        TProgram program("[Setup]\nMaximize=1\n");
+        for (int i = 0; i < documents; ++i)
+            program.Open(std::to_string(i) + ".htm", "");
+        QMdiArea& area = program.form.DocumentArea();
+        area.subWindowList()[1]->showMinimized();
+        QMdiSubWindow* active = area.currentSubWindow();
+        program.Run("WindowCascadeItem");
+
+        const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder);
+        EXPECT_EQ(area.currentSubWindow(), active);
+        EXPECT_EQ(stack.back(), active);
+        const int titleHeight = active->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, active);
+        int sharedPlaces = 0;
+        for (qsizetype below = 0; below < stack.size(); ++below) {
+            const QRect title =
+                stack[below]->geometry().adjusted(0, 0, 0, titleHeight - stack[below]->height());
+            for (qsizetype above = below + 1; above < stack.size(); ++above) {
+                if (stack[above]->isMinimized() || stack[below]->isMinimized())
+                    continue;
+                // Windows that share a place lie stacked behind each other.
+                if (stack[above]->pos() == stack[below]->pos())
+                    ++sharedPlaces;
+                else
+                    EXPECT_FALSE(stack[above]->geometry().intersects(title))
+                        << documents << ": " << above << " covers the title of " << below;
+            }
+        }
+        EXPECT_EQ(sharedPlaces > 0, documents == 12) << "the test needs more windows than places";
+    }
+}
+
 TEST(Frame, TilesOneAboveTheOtherAndLeavesTheIconsFree)
 {
     TProgram program("[Setup]\nMaximize=1\n");
@@ -200,6 +234,11 @@ TEST(Frame, AWindowChosenFromTheListIsRestoredAndTakesTheKeys)
         program.Type("!");
         EXPECT_EQ(program.Text(), text);
     }
+
+    emit menu.aboutToShow();
+    const QList<QAction*> entries = menu.actions().last(2);
+    EXPECT_EQ(entries[1]->isChecked(), true);
+    EXPECT_EQ(entries[0]->isCheckable(), false) << "the others have no empty check box";
 }
 
 TEST(Frame, MinimisingDoesNotNarrowTheWordWrap)
