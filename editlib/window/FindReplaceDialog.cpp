@@ -26,6 +26,7 @@ TFindReplaceDialog::TFindReplaceDialog(HWND editWindow, TFindDialogKind kind, co
     ReplaceAllButton->setVisible(replaces);
     direction->setVisible(!replaces);
     SetClientSize(460, 0);
+    FixBorder();
 
     for (const auto& [edit, text] :
          {std::pair(FindEdit, &data.findText), std::pair(ReplaceEdit, &data.replaceText)}) {
