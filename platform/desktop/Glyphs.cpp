@@ -53,7 +53,19 @@ void Draw(QPainter& painter, TGlyph glyph, const QRectF& box)
 }
 
 /// Paints itself afresh for every size that is asked of it.
-class TDrawnEngine : public QIconEngine {
+class TPaintedEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, picture.rect(), mode, state);
+        return picture;
+    }
+};
+
+class TDrawnEngine : public TPaintedEngine {
 public:
     explicit TDrawnEngine(TGlyph glyph) : FGlyph(glyph) {}
 
@@ -68,21 +80,12 @@ public:
         painter->restore();
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap picture(size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        paint(&painter, picture.rect(), mode, state);
-        return picture;
-    }
-
 private:
     TGlyph FGlyph;
 };
 
 /// Another icon in the left square of a wider picture: the rest is the room before the caption.
-class TPaddedEngine : public QIconEngine {
+class TPaddedEngine : public TPaintedEngine {
 public:
     explicit TPaddedEngine(QIcon glyph) : FGlyph(std::move(glyph)) {}
 
@@ -92,15 +95,6 @@ public:
     {
         FGlyph.paint(painter, QRect(rect.topLeft(), QSize(rect.height(), rect.height())), Qt::AlignCenter,
                      mode, state);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap picture(size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        paint(&painter, picture.rect(), mode, state);
-        return picture;
     }
 
 private:
