@@ -149,6 +149,7 @@ TEST(Frame, TheContextMenuTakesEveryKeyWhileItIsUp)
     QWindow* window = program.form.windowHandle();
     for (const char letter : {'x', 'y'})
         QTest::keyClick(window, letter);
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
     for (int i = 0; i < 11; ++i)
         QTest::keyClick(window, Qt::Key_Down);
     EXPECT_EQ(menu.ActiveAction(), &Child<QAction>(menu, "Bold2"));
