@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -15,13 +16,24 @@ TMDIChild* DocumentIn(const QMdiSubWindow* frame)
     return frame ? qobject_cast<TMDIChild*>(frame->widget()) : nullptr;
 }
 
+/// How far each cascaded window lies below and to the right of the one before: a title bar and a little.
+int CascadeStep(const QWidget& frame)
+{
+    return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) + 4;
+}
+
+/// How many places a cascade of windows of this size has before one would stick out.
+qsizetype CascadePlaces(const QWidget& frame, const QSize& room)
+{
+    const QSize spare = room - frame.size();
+    return std::max(0, std::min(spare.width(), spare.height())) / CascadeStep(frame) + 1;
+}
+
 /// The top left corner of a window that overlaps so many others. It starts over before it would stick out.
 QPoint CascadedPlace(const QWidget& frame, qsizetype index, const QSize& room)
 {
-    const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) + 4;
-    const QSize spare = room - frame.size();
-    const int places = std::max(0, std::min(spare.width(), spare.height())) / step + 1;
-    return QPoint(step, step) * static_cast<int>(index % places);
+    const int step = CascadeStep(frame);
+    return QPoint(step, step) * static_cast<int>(index % CascadePlaces(frame, room));
 }
 
 } // namespace
@@ -68,10 +80,26 @@ void TDocumentArea::FocusActive()
 void TDocumentArea::Cascade()
 {
     const QList<QMdiSubWindow*> frames = RestoreOpenWindows();
+    if (frames.isEmpty())
+        return;
     const QRect room = LineUpIcons();
-    for (qsizetype i = 0; i < frames.size(); ++i) {
-        frames[i]->resize(UsualWindowSize());
-        frames[i]->move(CascadedPlace(*frames[i], i, room.size()));
+    for (QMdiSubWindow* frame : frames)
+        frame->resize(UsualWindowSize());
+
+    // The active window, at the top of the stack, takes the last place, and the windows below it take the
+    // places before, round again from the last when there are more windows than places. Then the stack is
+    // built place by place, so that no window covers the title of another in an earlier place.
+    const qsizetype count = frames.size();
+    const qsizetype places = std::min(count, CascadePlaces(*frames.constFirst(), room.size()));
+    std::vector<QList<QMdiSubWindow*>> stacks(places);
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype place = places - 1 - (count - 1 - i) % places;
+        frames[i]->move(CascadedPlace(*frames[i], place, room.size()));
+        stacks[place] << frames[i];
+    }
+    for (const QList<QMdiSubWindow*>& stack : stacks) {
+        for (QMdiSubWindow* frame : stack)
+            frame->raise();
     }
 }
 
@@ -128,7 +156,8 @@ void TDocumentArea::ListWindowsIn(QMenu& menu)
                     frame->showNormal();
                 setActiveSubWindow(frame);
             });
-            entry->setCheckable(true);
+            // Only the active one is marked; a check box beside each of the others would be an empty one.
+            entry->setCheckable(document == Active());
             entry->setChecked(document == Active());
         }
     });

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int LongestText = 80;
+constexpr qsizetype LongestText = 80;
 
 } // namespace
 
@@ -26,10 +26,11 @@ TFindReplaceDialog::TFindReplaceDialog(HWND editWindow, TFindDialogKind kind, co
     ReplaceAllButton->setVisible(replaces);
     direction->setVisible(!replaces);
     SetClientSize(460, 0);
+    FixBorder();
 
     for (const auto& [edit, text] :
          {std::pair(FindEdit, &data.findText), std::pair(ReplaceEdit, &data.replaceText)}) {
-        edit->setMaxLength(std::max(LongestText, static_cast<int>(text->size())));
+        LimitCharacters(edit, std::max(LongestText, ToQString(*text).toUcs4().size()));
         edit->setText(ToQString(*text));
     }
     WholeWordCheck->setChecked(data.flags & FR_WHOLEWORD);

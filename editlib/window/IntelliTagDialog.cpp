@@ -4,10 +4,12 @@
 #include "platform/desktop/Help.h"
 #include "platform/desktop/Strings.h"
 
+#include <QGridLayout>
+
 namespace {
 
-constexpr int LongestSearchText = 47;
-constexpr int LongestTag = 63;
+constexpr qsizetype LongestSearchText = 47;
+constexpr qsizetype LongestTag = 63;
 
 /// One entry for each line, and several for a long one. What follows the last line end is an entry too.
 TStrings ReadTagList()
@@ -41,16 +43,27 @@ TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& s
     QLabel* secondTagLabel = NewLabel("Second Tag");
     QRadioButton* both = NewChoice(FPlaces, TTagPlace::Both, "BothRadio", "both");
     QDialogButtonBox* buttons = Buttons({.ok = "OkButton", .cancel = "CancelButton", .help = "HelpButton"});
+    // Help stands apart at the left of the row, where every kind of desktop puts a button of this role.
+    QPushButton* help = buttons->button(QDialogButtonBox::Help);
+    buttons->removeButton(help);
+    buttons->addButton(help, QDialogButtonBox::ResetRole);
+
+    // The field stands beside the choices, and the longest choice reaches in below it.
+    auto* search = new QGridLayout;
+    search->addWidget(
+        NewChoice(FSearchTypes, TLineSearch::StartingWith, "StartingWithRadio", "starting with"), 0, 0);
+    search->addWidget(NewChoice(FSearchTypes, TLineSearch::Containing, "ContainingRadio", "containing"), 1,
+                      0);
+    search->addWidget(NewChoice(FSearchTypes, TLineSearch::EndingWith, "EndingWithRadio", "ending with"), 2,
+                      0);
+    search->addWidget(
+        NewChoice(FSearchTypes, TLineSearch::Expression, "ExpressionRadio", "containing regular expression"),
+        3, 0, 1, 2);
+    search->addWidget(SearchEdit, 1, 1, 2, 1, Qt::AlignVCenter);
+    search->setColumnStretch(1, 1);
+    SetWidthInCharacters(SearchEdit, 24);
     setLayout(Column({
-        Group("Search for all lines",
-              Column({
-                  NewChoice(FSearchTypes, TLineSearch::StartingWith, "StartingWithRadio", "starting with"),
-                  NewChoice(FSearchTypes, TLineSearch::Containing, "ContainingRadio", "containing"),
-                  NewChoice(FSearchTypes, TLineSearch::EndingWith, "EndingWithRadio", "ending with"),
-                  NewChoice(FSearchTypes, TLineSearch::Expression, "ExpressionRadio",
-                            "containing regular expression"),
-                  SearchEdit,
-              })),
+        Group("Search for all lines", search),
         Group("Insert tag(s) at",
               Row({
                   Column({NewChoice(FPlaces, TTagPlace::StartOfLine, "StartOfLineRadio", "start of line"),
@@ -66,12 +79,12 @@ TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& s
     for (QComboBox* combo : {FirstTagCombo, SecondTagCombo}) {
         SetItems(combo, tags);
         // Typing has its limit, but a tag from the list is never cut short of its closing bracket.
-        int longest = LongestTag;
+        qsizetype longest = LongestTag;
         for (const std::string& tag : tags)
-            longest = std::max(longest, static_cast<int>(tag.size()));
-        combo->lineEdit()->setMaxLength(longest);
+            longest = std::max(longest, ToQString(tag).toUcs4().size());
+        LimitCharacters(combo, longest);
     }
-    SearchEdit->setMaxLength(std::max(LongestSearchText, static_cast<int>(settings.searchText.size())));
+    LimitCharacters(SearchEdit, std::max(LongestSearchText, ToQString(settings.searchText).toUcs4().size()));
     SearchEdit->setText(ToQString(settings.searchText));
     SearchEdit->setFocus();
     FSearchTypes.button(static_cast<int>(settings.searchType))->setChecked(true);
@@ -83,8 +96,9 @@ TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& s
         control->setEnabled(both->isChecked());
         connect(both, &QRadioButton::toggled, control, &QWidget::setEnabled);
     }
-    buttons->button(QDialogButtonBox::Help)->setText("&Help");
-    OnClick(buttons->button(QDialogButtonBox::Help), [this] { ShowHelpContext(this, 14); });
+    help->setText("&Help");
+    OnClick(help, [this] { ShowHelpContext(this, 14); });
+    FixBorder();
 }
 
 IntelliTagSettings TIntelliTagDialog::Settings() const

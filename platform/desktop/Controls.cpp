@@ -4,6 +4,7 @@
 #include "platform/desktop/Strings.h"
 
 #include <QTextDocument>
+#include <QValidator>
 
 #include <limits>
 
@@ -11,6 +12,33 @@ namespace {
 
 /// Qt would silently cut a text at 32,767 characters.
 constexpr int AnyLength = std::numeric_limits<int>::max();
+
+/// Qt's own limit counts UTF-16 units, and would keep half of an emoji.
+class TCharacterLimit : public QValidator {
+public:
+    TCharacterLimit(qsizetype longest, QObject* owner) : QValidator(owner), FLongest(longest) {}
+
+    State validate(QString& text, int& caret) const override
+    {
+        qsizetype excess = text.toUcs4().size() - FLongest;
+        // A field that takes text in takes it before the caret, so the new text is cut from its end.
+        qsizetype end = caret;
+        while (excess > 0) {
+            if (end == 0)
+                end = text.size();
+            const qsizetype length =
+                end > 1 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
+            text.remove(end - length, length);
+            end -= length;
+            caret = std::min(caret, static_cast<int>(end));
+            --excess;
+        }
+        return Acceptable;
+    }
+
+private:
+    qsizetype FLongest;
+};
 
 } // namespace
 
@@ -88,6 +116,17 @@ void OnClick(QAbstractButton* button, std::function<void()> handler)
 void SetHint(QWidget* widget, const QString& hint)
 {
     widget->setToolTip(Qt::mightBeRichText(hint) ? Qt::convertFromPlainText(hint) : hint);
+}
+
+void LimitCharacters(QLineEdit* edit, qsizetype count)
+{
+    edit->setMaxLength(AnyLength);
+    edit->setValidator(new TCharacterLimit(count, edit));
+}
+
+void LimitCharacters(QComboBox* combo, qsizetype count)
+{
+    LimitCharacters(combo->lineEdit(), count);
 }
 
 void SetWidthInCharacters(QWidget* widget, int characters)

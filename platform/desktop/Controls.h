@@ -44,6 +44,11 @@ void OnClick(QAbstractButton* button, std::function<void()> handler);
 /// A tool tip that shows "<HR>" as it stands.
 void SetHint(QWidget* widget, const QString& hint);
 
+/// Lets the field hold no more than so many characters. What is typed or pasted beyond that is cut where it
+/// went in, and never inside a character.
+void LimitCharacters(QLineEdit* edit, qsizetype count);
+void LimitCharacters(QComboBox* combo, qsizetype count);
+
 /// Makes the control at least as wide as so many average characters.
 void SetWidthInCharacters(QWidget* widget, int characters);
 /// Makes the field as wide as a number needs, and no wider.

@@ -1,5 +1,6 @@
 #include "platform/desktop/Dialog.h"
 
+#include "platform/desktop/Glyphs.h"
 #include "platform/desktop/Help.h"
 #include "platform/desktop/Modal.h"
 
@@ -39,6 +40,7 @@ QDialogButtonBox* TDialog::Buttons(const TDialogButtons& names)
         if (!names.helpTopic.empty())
             OnClick(help, [this, topic = names.helpTopic] { ShowHelpTopic(this, topic); });
     }
+    SetGlyphs(*box);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return box;

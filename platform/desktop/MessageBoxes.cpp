@@ -1,10 +1,12 @@
 #include "platform/desktop/MessageBoxes.h"
 
 #include "platform/desktop/Controls.h"
+#include "platform/desktop/Glyphs.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/Strings.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -69,14 +71,14 @@ private:
     }
 };
 
-QMessageBox::Icon QtIcon(TBoxIcon icon)
+std::optional<TGlyph> GlyphOf(TBoxIcon icon)
 {
     switch (icon) {
-    case TBoxIcon::Information: return QMessageBox::Information;
-    case TBoxIcon::Question: return QMessageBox::Question;
-    case TBoxIcon::Warning: return QMessageBox::Warning;
-    case TBoxIcon::Error: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
+    case TBoxIcon::Information: return TGlyph::Information;
+    case TBoxIcon::Question: return TGlyph::Question;
+    case TBoxIcon::Warning: return TGlyph::Warning;
+    case TBoxIcon::Error: return TGlyph::Error;
+    default: return std::nullopt;
     }
 }
 
@@ -93,7 +95,13 @@ QMessageBox::StandardButtons QtButtons(TBoxButtons buttons)
 
 TBoxAnswer ShowMessageBox(QWidget* owner, const TMessageBox& box)
 {
-    TBox dialog(QtIcon(box.icon), ToQString(box.caption), {}, QtButtons(box.buttons), owner);
+    TBox dialog(QMessageBox::NoIcon, ToQString(box.caption), {}, QtButtons(box.buttons), owner);
+    // Qt's own pictures are drawn for 100 % only.
+    if (const std::optional<TGlyph> glyph = GlyphOf(box.icon)) {
+        const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+        dialog.setIconPixmap(MessageBoxPicture(*glyph, size, dialog.devicePixelRatio()));
+    }
+    SetGlyphs(*dialog.findChild<QDialogButtonBox*>());
     dialog.setTextFormat(Qt::PlainText);
     dialog.setText(ToQString(box.text));
     if (box.buttons != TBoxButtons::Ok)
@@ -130,7 +138,9 @@ std::optional<std::string> InputQuery(QWidget* owner, std::string_view caption, 
     dialog.setLabelText(ToQString(prompt));
     dialog.setTextValue({}); // the field is made on first use
     auto* field = dialog.findChild<QLineEdit*>();
-    field->setMaxLength(255);
+    dialog.sizeHint(); // which makes the buttons
+    SetGlyphs(*dialog.findChild<QDialogButtonBox*>());
+    LimitCharacters(field, 255);
     SetWidthInCharacters(field, 45);
     if (!ShowModal(dialog))
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "platform/base/FileWriter.h"
+#include "platform/desktop/Dialog.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/MessageBoxes.h"
@@ -149,5 +150,51 @@ TEST(FontDialog, OkWithoutAChangeGivesTheFontBack)
                       std::tuple(initial.lfFaceName, initial.lfHeight, initial.lfWeight, initial.lfItalic))
                 << family.toStdString() << (bold ? " bold" : "") << (italic ? " italic" : "");
         }
+    }
+}
+
+namespace {
+
+class TButtonsOnly : public TDialog {
+public:
+    TButtonsOnly() : TDialog(nullptr, "ButtonsOnly", "Buttons")
+    {
+        setLayout(Column({Buttons({.ok = "Ok", .cancel = "Cancel", .help = "Help"})}));
+    }
+};
+
+/// The widest run of columns without ink between the glyph at the left and the end of the caption.
+int WidestGapIn(QAbstractButton& button)
+{
+    const QImage image = button.grab().toImage();
+    const auto isInk = [&](int x) {
+        for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(3, y))) > 60)
+                return true;
+        }
+        return false;
+    };
+    int widest = 0;
+    int lastInk = -1;
+    for (int x = 4; x < image.width() - 4; ++x) {
+        if (!isInk(x))
+            continue;
+        if (lastInk >= 0)
+            widest = std::max(widest, x - lastInk - 1);
+        lastInk = x;
+    }
+    return widest;
+}
+
+} // namespace
+
+TEST(Dialogs, GlyphButtonsLeaveRoomBetweenGlyphAndCaption)
+{
+    TButtonsOnly dialog;
+    dialog.show();
+    for (const char* name : {"Ok", "Cancel", "Help"}) {
+        auto& button = Child<QAbstractButton>(dialog, name);
+        ASSERT_FALSE(button.icon().isNull()) << name;
+        EXPECT_GE(WidestGapIn(button), button.fontMetrics().averageCharWidth()) << name;
     }
 }

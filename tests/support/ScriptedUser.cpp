@@ -3,6 +3,7 @@
 #include "platform/desktop/Controls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QListView>
 #include <QPointer>
 #include <QTimer>
@@ -95,6 +96,14 @@ void TypeKeys(QWidget& window, std::string_view keys)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
     for (const char key : keys)
         QTest::keyClick(window.focusWidget(), key);
+}
+
+void Paste(QLineEdit& field, const QString& text, TPasteAt at)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field.setFocus();
+    at == TPasteAt::AllOfIt ? field.selectAll() : field.end(false);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void EnterFileName(QDialog& fileDialog, const TPath& path)

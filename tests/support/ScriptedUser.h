@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -60,6 +61,10 @@ inline void Click(const QObject& parent, const QString& name)
 void TypeKeys(QWidget& window, std::string_view keys);
 
 void EnterFileName(QDialog& fileDialog, const TPath& path);
+
+/// Puts the text on the clipboard and pastes it with Ctrl+V over what the field holds, or at its end.
+enum class TPasteAt { AllOfIt, End };
+void Paste(QLineEdit& field, const QString& text, TPasteAt at = TPasteAt::AllOfIt);
 
 inline void PrintTo(const QString& text, std::ostream* stream)
 {

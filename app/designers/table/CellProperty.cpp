@@ -28,8 +28,8 @@ TCellProperty::TCellProperty(QWidget* owner, const TTableCells& cells, int colum
         Buttons({.ok = "OkButton", .cancel = "CancelButton"}),
     }));
     SetClientSize(400, 0);
-    HAlignCombo->lineEdit()->setMaxLength(LongestAlignment);
-    VAlignCombo->lineEdit()->setMaxLength(LongestAlignment);
+    LimitCharacters(HAlignCombo, LongestAlignment);
+    LimitCharacters(VAlignCombo, LongestAlignment);
 
     SetText(TextEdit, cells.Text(column, row));
     TextEdit->setFocus();

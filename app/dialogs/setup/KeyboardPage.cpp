@@ -33,7 +33,7 @@ QString Legend(char character)
 
 TKeyboardPage::TKeyboardPage()
 {
-    CurrentEdit->setMaxLength(LongestKeyTranslation);
+    LimitCharacters(CurrentEdit, static_cast<qsizetype>(LongestKeyTranslation));
     setLayout(Column({
         NewLabel("Select key and enter desired text in the 'Translation' box."),
         Row({Stretch, NewKeyboard(), Stretch}),

@@ -149,3 +149,14 @@ TEST_F(TableDlg, ShrinkingKeepsTheCellsButASingleRowCostsTheHeadingRow)
     EXPECT_THAT(Rows(), ElementsAre("<TR> <TH></TH> <TD></TD> </TR>", "<TR> <TH></TH> <TD></TD> </TR>",
                                     "<TR> <TH></TH> <TD>kept</TD> </TR>"));
 }
+
+TEST_F(TableDlg, AnAlignmentKeepsSixteenWholeCharacters)
+{
+    user.Will([](QDialog& properties) {
+        QLineEdit& field = *Child<QComboBox>(properties, "VAlignCombo").lineEdit();
+        Paste(field, QString("\U0001F600\u4E2D").repeated(10));
+        EXPECT_EQ(field.text(), QString("\U0001F600\u4E2D").repeated(8));
+        properties.reject();
+    });
+    ClickCell(1, 1, Qt::RightButton);
+}

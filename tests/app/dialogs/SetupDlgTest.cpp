@@ -303,3 +303,16 @@ TEST_F(SetupDlg, OkReachesAnOpenDocument)
     EXPECT_GT(SplitLines(ReadWholeFile("page.htm")).size(), 2u);
     FreeDLLEditWindow(editor);
 }
+
+TEST_F(SetupDlg, AKeyTranslationOfEmojiIsStoredWhole)
+{
+    ASSERT_TRUE(Run([](QDialog& dialog) {
+        ShowPage(dialog, 4);
+        Click(dialog, "RSqBracketBtn");
+        Paste(Child<QLineEdit>(dialog, "CurrentEdit"), "a\U0001F600\U0001F600\U0001F600\U0001F600");
+        Paste(Child<QLineEdit>(dialog, "CurrentEdit"), "\U0001F600\u4E2D\u4E2D\u4E2D", TPasteAt::End);
+        TypeKeys(dialog, "\r");
+    }));
+    EXPECT_EQ(OpenSettings().ReadString("KeyMap", "93"),
+              "a\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\u4E2D\u4E2D");
+}

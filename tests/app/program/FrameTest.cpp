@@ -1,3 +1,4 @@
+#include "app/mainwindow/ColumnMenu.h"
 #include "tests/app/program/Program.h"
 
 #include <QMdiSubWindow>
@@ -91,13 +92,114 @@ TEST(Frame, ARightClickOpensTheContextMenuInTwoColumns)
     TProgram program;
     TMDIChild& document = program.Open("page.htm", "");
     QTest::mousePress(Child<QAbstractScrollArea>(document).viewport(), Qt::RightButton);
-    auto& menu = Child<QMenu>(program.form, "PopupMenu1");
+    auto& menu = Child<TColumnMenu>(program.form, "PopupMenu1");
     ASSERT_TRUE(menu.isVisible());
-    const auto placeOf = [&](const char* item) { return menu.actionGeometry(&Child<QAction>(menu, item)); };
+    const auto placeOf = [&](const char* item) { return menu.ActionGeometry(&Child<QAction>(menu, item)); };
     EXPECT_EQ(placeOf("DT1").top(), placeOf("Heading11").top());
+    EXPECT_GT(placeOf("DT1").left(), placeOf("Heading11").right());
     EXPECT_EQ(placeOf("Registered2").top(), placeOf("LI1").top());
     EXPECT_LT(menu.height(), placeOf("LI1").bottom() + 10);
     menu.close();
+}
+
+namespace {
+
+/// Opens the context menu with a right click in the middle of the document.
+TColumnMenu& RightClick(TProgram& program)
+{
+    QWidget* page = Child<QAbstractScrollArea>(*program.form.ActiveDocument()).viewport();
+    const QPoint middle = page->rect().center();
+    QTest::mouseMove(page, middle);
+    QTest::mousePress(page, Qt::RightButton, {}, middle);
+    auto& menu = Child<TColumnMenu>(program.form, "PopupMenu1");
+    QTest::mouseRelease(&menu, Qt::RightButton, {}, menu.mapFromGlobal(page->mapToGlobal(middle)));
+    return menu;
+}
+
+} // namespace
+
+TEST(Frame, EveryContextMenuItemWorksByMouse)
+{
+    // An item from the foot of each column, and one from its head.
+    for (const auto& [item, inserted] :
+         {std::pair("Heading11", "<h1></h1>"), {"Registered2", "&reg;"}, {"LI1", "<li>"}, {"DT1", "<dt>"}}) {
+        TProgram program;
+        program.Open("page.htm", "");
+        TColumnMenu& menu = RightClick(program);
+        ASSERT_TRUE(menu.isVisible()) << item;
+        EXPECT_EQ(program.Text(), "") << "the release of the right button chose something";
+
+        QAction& action = Child<QAction>(menu, item);
+        const QPoint at = menu.ActionGeometry(&action).center();
+        QTest::mouseMove(&menu, at);
+        EXPECT_EQ(menu.ActiveAction(), &action) << item;
+        EXPECT_EQ(program.Panel("StatusLine"), action.statusTip()) << item;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(menu.isVisible()) << item;
+        EXPECT_EQ(program.Text(), inserted) << item;
+    }
+}
+
+TEST(Frame, TheContextMenuTakesEveryKeyWhileItIsUp)
+{
+    TProgram program;
+    program.Open("page.htm", "");
+    TColumnMenu& menu = RightClick(program);
+    // The keys go where the window system sends them, and the menu must take them there.
+    QWindow* window = program.form.windowHandle();
+    for (const char letter : {'x', 'y'})
+        QTest::keyClick(window, letter);
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
+    for (int i = 0; i < 11; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(menu.ActiveAction(), &Child<QAction>(menu, "Bold2"));
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(menu.ActiveAction()->objectName(), "TD1");
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(program.Text(), "<th></th>");
+
+    RightClick(program);
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(menu.ActiveAction()->objectName(), "Registered2");
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(program.Text(), "<th></th>");
+}
+
+TEST(Frame, CascadeCoversNoTitleEvenWithMoreWindowsThanPlaces)
+{
+    for (const int documents : {3, 12}) {
+        TProgram program("[Setup]\nMaximize=1\n");
+        for (int i = 0; i < documents; ++i)
+            program.Open(std::to_string(i) + ".htm", "");
+        QMdiArea& area = program.form.DocumentArea();
+        area.subWindowList()[1]->showMinimized();
+        QMdiSubWindow* active = area.currentSubWindow();
+        program.Run("WindowCascadeItem");
+
+        const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder);
+        EXPECT_EQ(area.currentSubWindow(), active);
+        EXPECT_EQ(stack.back(), active);
+        const int titleHeight = active->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, active);
+        int sharedPlaces = 0;
+        for (qsizetype below = 0; below < stack.size(); ++below) {
+            const QRect title =
+                stack[below]->geometry().adjusted(0, 0, 0, titleHeight - stack[below]->height());
+            for (qsizetype above = below + 1; above < stack.size(); ++above) {
+                if (stack[above]->isMinimized() || stack[below]->isMinimized())
+                    continue;
+                // Windows that share a place lie stacked behind each other.
+                if (stack[above]->pos() == stack[below]->pos())
+                    ++sharedPlaces;
+                else
+                    EXPECT_FALSE(stack[above]->geometry().intersects(title))
+                        << documents << ": " << above << " covers the title of " << below;
+            }
+        }
+        EXPECT_EQ(sharedPlaces > 0, documents == 12) << "the test needs more windows than places";
+    }
 }
 
 TEST(Frame, TilesOneAboveTheOtherAndLeavesTheIconsFree)
@@ -133,6 +235,11 @@ TEST(Frame, AWindowChosenFromTheListIsRestoredAndTakesTheKeys)
         program.Type("!");
         EXPECT_EQ(program.Text(), text);
     }
+
+    emit menu.aboutToShow();
+    const QList<QAction*> entries = menu.actions().last(2);
+    EXPECT_EQ(entries[1]->isChecked(), true);
+    EXPECT_EQ(entries[0]->isCheckable(), false) << "the others have no empty check box";
 }
 
 TEST(Frame, MinimisingDoesNotNarrowTheWordWrap)

@@ -106,3 +106,42 @@ TEST(ToolDialogs, TheDocumentMayCloseWhileOneIsUp)
         EXPECT_THAT(host.findChildren<QWidget*>(), testing::IsEmpty());
     }
 }
+
+namespace {
+
+/// A fixed border: the window manager lets no one resize or maximise it.
+bool HasFixedBorder(const QDialog& dialog)
+{
+    return dialog.minimumSize() == dialog.maximumSize() && dialog.size() == dialog.minimumSize();
+}
+
+QRect PlaceOf(const QDialog& dialog, const QString& control)
+{
+    const auto& widget = Child<QWidget>(dialog, control);
+    return QRect(widget.mapTo(&dialog, QPoint()), widget.size());
+}
+
+} // namespace
+
+TEST(ToolDialogs, KeepTheSizeThatTheyOpenWithAndTagInsertionItsLayout)
+{
+    TScriptedUser user;
+    const THost host("a\n");
+    for (const auto& [request, name] :
+         {std::pair(EDITDLL_EDITFIND, "FindDialog"), {EDITDLL_EDITREPLACE, "ReplaceDialog"}}) {
+        host.Send(request);
+        auto& dialog = Child<QDialog>(host, name);
+        EXPECT_TRUE(HasFixedBorder(dialog)) << name;
+    }
+    user.Will([](QDialog& dialog) {
+        EXPECT_TRUE(HasFixedBorder(dialog));
+        // The field beside the choices it belongs to, and Help at the left of the buttons.
+        const QRect field = PlaceOf(dialog, "searchText");
+        EXPECT_GT(field.left(), PlaceOf(dialog, "EndingWithRadio").right());
+        EXPECT_GT(field.center().y(), PlaceOf(dialog, "ContainingRadio").top());
+        EXPECT_LT(field.center().y(), PlaceOf(dialog, "EndingWithRadio").bottom());
+        EXPECT_LT(PlaceOf(dialog, "HelpButton").right(), PlaceOf(dialog, "OkButton").left());
+        dialog.reject();
+    });
+    host.Send(EDITDLL_IntelliTag);
+}
