@@ -2,6 +2,19 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The text of the first lines, `size` bytes of it or all.
+std::string Start(const TLines& lines, size_t size)
+{
+    std::string start(lines[0].substr(0, size));
+    for (int line = 1; line < lines.Count() && start.size() < size; ++line)
+        start.append("\n").append(lines[line].substr(0, size - start.size()));
+    return start;
+}
+
+} // namespace
+
 std::string TDocument::Text(const TTextPos& from, const TTextPos& to) const
 {
     return FLines.Text(from.Line(), from.Column(), to - from);
@@ -13,6 +26,7 @@ void TDocument::Load(TStrings lines, TLineEnds lineEnds, bool isAltered, TCodePa
     FUndoLog.Clear();
     FLineEnds = lineEnds;
     SetDirty(FDirty || isAltered);
+    NoteTextWithoutHistory();
 }
 
 TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
@@ -20,6 +34,8 @@ TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
     FLines.Insert(at.Line(), at.Column(), text);
     FUndoLog.Push({at.Line(), at.Column(), UndoLogInsert{text.size()}});
     FDirty = FDirty || !text.empty();
+    FOnlyAscii = FOnlyAscii && IsAscii(text);
+    FollowDeclaration();
     return at + std::ssize(text);
 }
 
@@ -31,6 +47,7 @@ void TDocument::Erase(const TTextPos& from, const TTextPos& to)
     FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{Text(from, to)}});
     FLines.Erase(from.Line(), from.Column(), count);
     FDirty = true;
+    FollowDeclaration();
 }
 
 TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int length, std::string_view text)
@@ -60,6 +77,8 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
     FLines.Erase(line, columns.front(), copiedUpTo - columns.front());
     FLines.Insert(line, columns.front(), replaced);
     FDirty = true;
+    FOnlyAscii = FOnlyAscii && IsAscii(text);
+    FollowDeclaration();
     return At(recordLine, recordColumn);
 }
 
@@ -69,6 +88,7 @@ std::optional<TTextPos> TDocument::Undo()
         return std::nullopt;
     const TTextPos start = FUndoLog.UndoStep(FLines);
     FDirty = !FUndoLog.IsEmpty() || FDirtyWhenAllUndone;
+    FollowDeclaration();
     return start;
 }
 
@@ -89,4 +109,48 @@ void TDocument::MarkSaved()
 {
     FUndoLog.Clear();
     SetDirty(false);
+    NoteTextWithoutHistory();
+}
+
+bool TDocument::DeclaresUtf8() const
+{
+    // Most heads are short: the rest of the text is joined only when the start leaves it open.
+    constexpr size_t mostHeads = 4096;
+    const std::string start = Start(FLines, mostHeads);
+    const TDeclaration declaration = DeclaredCodePage(start);
+    if (declaration.isSettled || start.size() < mostHeads)
+        return declaration.codePage == TCodePage::Utf8;
+    return ::DeclaresUtf8(Start(FLines, DeclarationReach));
+}
+
+void TDocument::PrepareFor(std::string_view incoming)
+{
+    if (CanChangeCodePage() && ::DeclaresUtf8(incoming) &&
+        !DeclaredCodePage(Start(FLines, DeclarationReach)).codePage)
+        FLines.SetCodePage(TCodePage::Utf8);
+}
+
+void TDocument::ConvertToUtf8()
+{
+    TStrings lines;
+    lines.reserve(FLines.Count());
+    for (int line = 0; line < FLines.Count(); ++line)
+        lines.push_back(FromCodePage(FLines[line], TCodePage::Windows1252));
+    FLines.Assign(std::move(lines), TCodePage::Utf8);
+    FUndoLog.Clear();
+    FDirty = true;
+    FDirtyWhenAllUndone = true;
+}
+
+void TDocument::FollowDeclaration()
+{
+    if (CanChangeCodePage() && DeclaresUtf8())
+        FLines.SetCodePage(TCodePage::Utf8);
+}
+
+void TDocument::NoteTextWithoutHistory()
+{
+    FOnlyAscii = FLines.CodePage() == TCodePage::Windows1252;
+    for (int line = 0; line < FLines.Count() && FOnlyAscii; ++line)
+        FOnlyAscii = IsAscii(FLines[line]);
 }

@@ -28,6 +28,16 @@ public:
     /// Only while it is empty.
     void SetCodePage(TCodePage codePage) { FLines.SetCodePage(codePage); }
 
+    /// Whether the text declares UTF-8 as a page, by what its start says (DeclaredCodePage).
+    bool DeclaresUtf8() const;
+    /// Makes a Windows-1252 document UTF-8 before a text that declares UTF-8 goes in, so that the text keeps
+    /// its characters; but only when no byte needs converting, and nothing else in the text declares
+    /// otherwise.
+    void PrepareFor(std::string_view incoming);
+    /// Converts every character of a Windows-1252 document to UTF-8 and forgets the history, whose bytes are
+    /// no longer those of the text. Columns then count other bytes: whoever holds positions maps them.
+    void ConvertToUtf8();
+
     /// Inserts any bytes, LF as a line break, and returns their end.
     TTextPos Insert(const TTextPos& at, std::string_view text);
     void Erase(const TTextPos& from, const TTextPos& to);
@@ -55,9 +65,19 @@ public:
     std::optional<TChange> TakeChange() { return FLines.TakeChange(); }
 
 private:
+    /// A Windows-1252 document that has come to declare UTF-8 is UTF-8 from then on, as long as that changes
+    /// no byte of the text or of its history, so that Undo still gives back the exact bytes. Otherwise the
+    /// conversion waits for the save.
+    void FollowDeclaration();
+    bool CanChangeCodePage() const { return FLines.CodePage() == TCodePage::Windows1252 && FOnlyAscii; }
+    /// After the history has been forgotten.
+    void NoteTextWithoutHistory();
+
     TLines FLines;
     TUndoLog FUndoLog;
     TLineEnds FLineEnds = TLineEnds::Dos;
     bool FDirty = false;
     bool FDirtyWhenAllUndone = false;
+    /// Neither the text nor its history holds a byte beyond ASCII: they read the same in both code pages.
+    bool FOnlyAscii = true;
 };

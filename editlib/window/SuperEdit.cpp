@@ -199,6 +199,7 @@ void TSuperEdit::EvSetFont(const LOGFONT& font)
 
 void TSuperEdit::EvInsert(std::string_view text)
 {
+    Editor().Document().PrepareFor(text);
     Editor().InsertText(ToDocument(text));
     ScrollToCaret();
 }
@@ -206,6 +207,7 @@ void TSuperEdit::EvInsert(std::string_view text)
 void TSuperEdit::EvWrapTags(std::string_view pair)
 {
     const size_t separator = pair.find(WrapSeparator);
+    Editor().Document().PrepareFor(pair);
     const std::string opening = ToDocument(pair.substr(0, separator));
     const std::optional<std::string> closing = separator == std::string_view::npos
                                                    ? std::nullopt

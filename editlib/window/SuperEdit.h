@@ -56,7 +56,8 @@ private:
     void ScrollTowardsPointer();
 
     // SuperEditFiles.cpp
-    void EvOpenFile(std::string_view path);
+    /// False when the file was refused.
+    bool EvOpenFile(std::string_view path);
     void EvInsertFile(std::string_view path);
     void EvSetFileName(std::string_view path) { FFileName = path; }
     bool EvGetDirtyFlag() { return Editor().Document().IsDirty(); }
@@ -67,7 +68,7 @@ private:
     void EvSetDosMode() { Editor().Document().SetLineEnds(TLineEnds::Dos); }
     void EvSetUnixMode() { Editor().Document().SetLineEnds(TLineEnds::Unix); }
     void ReportReadCount(int count);
-    void FinishReading(const TReadResult& result);
+    void FinishReading(const TReadResult& result, std::string_view path);
 
     // SuperEditClipboard.cpp
     bool EvCut();

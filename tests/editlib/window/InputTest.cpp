@@ -134,6 +134,40 @@ TEST(EditWindowInput, AUtf8PageTakesAndGivesUtf8)
     EXPECT_EQ(host.Saved(), "<p>caf\xC3\xA9\xC3\xBC\xE2\x82\xACx\xD0\x96\xC3\x9F</p>\n");
 }
 
+TEST(EditWindowInput, APageThatComesToDeclareUtf8IsSavedAsUtf8)
+{
+    const auto compose = [](const THost& host, const QString& text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(host.edit, &composed);
+    };
+    {
+        const THost host;
+        QTest::keyClicks(host.edit, "<meta charset=\"utf-8\">");
+        compose(host, "café €");
+        EXPECT_EQ(host.Saved(), "<meta charset=\"utf-8\">café €\n");
+    }
+    {
+        const THost host("caf\xE9 \x80\n");
+        QTest::keyClicks(host.edit, "<meta charset=utf8>");
+        EXPECT_EQ(host.Saved(), "<meta charset=utf8>café €\n");
+        compose(host, "Ж");
+        EXPECT_EQ(host.Saved(), "<meta charset=utf8>Жcafé €\n");
+    }
+    {
+        const THost host;
+        QTest::keyClicks(host.edit, "<!-- <meta charset=\"utf-8\"> -->");
+        compose(host, "é");
+        EXPECT_EQ(host.Saved(), "<!-- <meta charset=\"utf-8\"> -->\xE9\n");
+    }
+    {
+        const THost host;
+        QGuiApplication::clipboard()->setText("<meta charset=utf-8><p>Ж</p>");
+        host.Send(EDITDLL_EDITPASTE);
+        EXPECT_EQ(host.Saved(), "<meta charset=utf-8><p>Ж</p>\n");
+    }
+}
+
 // A click goes to the nearer edge of the glyph under it, however narrow or wide that glyph is.
 TEST(EditWindowInput, AClickFindsTheNearerEdgeInAProportionalFont)
 {
