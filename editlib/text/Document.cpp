@@ -1,6 +1,7 @@
 #include "editlib/text/Document.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -35,7 +36,7 @@ TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
     FUndoLog.Push({at.Line(), at.Column(), UndoLogInsert{text.size()}});
     FDirty = FDirty || !text.empty();
     FOnlyAscii = FOnlyAscii && IsAscii(text);
-    FollowDeclaration();
+    FollowDeclaration(at.Line());
     return at + std::ssize(text);
 }
 
@@ -47,7 +48,7 @@ void TDocument::Erase(const TTextPos& from, const TTextPos& to)
     FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{Text(from, to)}});
     FLines.Erase(from.Line(), from.Column(), count);
     FDirty = true;
-    FollowDeclaration();
+    FollowDeclaration(from.Line());
 }
 
 TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int length, std::string_view text)
@@ -78,7 +79,7 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
     FLines.Insert(line, columns.front(), replaced);
     FDirty = true;
     FOnlyAscii = FOnlyAscii && IsAscii(text);
-    FollowDeclaration();
+    FollowDeclaration(line);
     return At(recordLine, recordColumn);
 }
 
@@ -88,7 +89,7 @@ std::optional<TTextPos> TDocument::Undo()
         return std::nullopt;
     const TTextPos start = FUndoLog.UndoStep(FLines);
     FDirty = !FUndoLog.IsEmpty() || FDirtyWhenAllUndone;
-    FollowDeclaration();
+    FollowDeclaration(0); // a step may have touched lines above its start
     return start;
 }
 
@@ -114,13 +115,27 @@ void TDocument::MarkSaved()
 
 bool TDocument::DeclaresUtf8() const
 {
+    return ReadDeclaration().first.codePage == TCodePage::Utf8;
+}
+
+std::pair<TDeclaration, int> TDocument::ReadDeclaration() const
+{
     // Most heads are short: the rest of the text is joined only when the start leaves it open.
     constexpr size_t mostHeads = 4096;
-    const std::string start = Start(FLines, mostHeads);
-    const TDeclaration declaration = DeclaredCodePage(start);
-    if (declaration.isSettled || start.size() < mostHeads)
-        return declaration.codePage == TCodePage::Utf8;
-    return ::DeclaresUtf8(Start(FLines, DeclarationReach));
+    std::string start = Start(FLines, mostHeads);
+    TDeclaration declaration = DeclaredCodePage(start);
+    if (!declaration.isSettled && start.size() >= mostHeads) {
+        start = Start(FLines, DeclarationReach);
+        declaration = DeclaredCodePage(start);
+    }
+    // Nothing beyond the reach is looked at.
+    if (!declaration.isSettled && start.size() >= DeclarationReach)
+        declaration = {std::nullopt, true, start.size()};
+    const int line =
+        declaration.isSettled
+            ? static_cast<int>(std::count(start.begin(), start.begin() + declaration.length, '\n'))
+            : std::numeric_limits<int>::max();
+    return {declaration, line};
 }
 
 void TDocument::PrepareFor(std::string_view incoming)
@@ -142,14 +157,20 @@ void TDocument::ConvertToUtf8()
     FDirtyWhenAllUndone = true;
 }
 
-void TDocument::FollowDeclaration()
+void TDocument::FollowDeclaration(int line)
 {
-    if (CanChangeCodePage() && DeclaresUtf8())
+    // An edit below the place where the declaration was settled cannot change it.
+    if (!CanChangeCodePage() || line > FDeclarationLine)
+        return;
+    const auto [declaration, settledLine] = ReadDeclaration();
+    FDeclarationLine = settledLine;
+    if (declaration.codePage == TCodePage::Utf8)
         FLines.SetCodePage(TCodePage::Utf8);
 }
 
 void TDocument::NoteTextWithoutHistory()
 {
+    FDeclarationLine = std::numeric_limits<int>::max();
     FOnlyAscii = FLines.CodePage() == TCodePage::Windows1252;
     for (int line = 0; line < FLines.Count() && FOnlyAscii; ++line)
         FOnlyAscii = IsAscii(FLines[line]);

@@ -68,7 +68,9 @@ private:
     /// A Windows-1252 document that has come to declare UTF-8 is UTF-8 from then on, as long as that changes
     /// no byte of the text or of its history, so that Undo still gives back the exact bytes. Otherwise the
     /// conversion waits for the save.
-    void FollowDeclaration();
+    void FollowDeclaration(int editedLine);
+    /// What the text declares, and the line on which that was settled.
+    std::pair<TDeclaration, int> ReadDeclaration() const;
     bool CanChangeCodePage() const { return FLines.CodePage() == TCodePage::Windows1252 && FOnlyAscii; }
     /// After the history has been forgotten.
     void NoteTextWithoutHistory();
@@ -80,4 +82,6 @@ private:
     bool FDirtyWhenAllUndone = false;
     /// Neither the text nor its history holds a byte beyond ASCII: they read the same in both code pages.
     bool FOnlyAscii = true;
+    /// The line where what the text declares was last settled: an edit below it changes nothing there.
+    int FDeclarationLine = std::numeric_limits<int>::max();
 };

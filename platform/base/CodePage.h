@@ -75,6 +75,8 @@ struct TDeclaration {
     std::optional<TCodePage> codePage;
     /// No more bytes after the start could change it.
     bool isSettled = false;
+    /// Of a settled one: how many bytes of the start settled it.
+    size_t length = 0;
 };
 TDeclaration DeclaredCodePage(std::string_view start);
 bool DeclaresUtf8(std::string_view start);

@@ -92,7 +92,7 @@ public:
     {
         while (FAt < FBytes.size()) {
             if (FAt >= Prescanned && !FInHead)
-                return {std::nullopt, true};
+                return {std::nullopt, true, FAt};
             if (FAt >= Prescanned && FAt < FRawTextEnd) {
                 if (FRawTextEnd == std::string_view::npos)
                     return {std::nullopt, false};
@@ -100,14 +100,19 @@ public:
                 continue;
             }
             if (FBytes[FAt] != '<') {
+                const size_t text = FAt;
                 FAt = std::min(FBytes.find('<', FAt), FBytes.size());
+                // Text outside a tag means that the body has begun.
+                const bool isBlank =
+                    FBytes.substr(text, FAt - text).find_first_not_of(" \t\n\f\r") == std::string_view::npos;
+                FInHead = FInHead && (isBlank || text < FRawTextEnd);
                 continue;
             }
             const std::optional<std::optional<TCodePage>> read = ReadConstruct();
             if (!read)
                 return {std::nullopt, false};
             if (*read)
-                return {*read, true};
+                return {*read, true, FAt};
         }
         return {std::nullopt, FBytes.size() >= Prescanned && !FInHead};
     }
@@ -336,7 +341,7 @@ private:
 TDeclaration DeclaredCodePage(std::string_view start)
 {
     if (start.starts_with(Utf8Mark))
-        return {TCodePage::Utf8, true};
+        return {TCodePage::Utf8, true, Utf8Mark.size()};
     return TPrescan(start).Run();
 }
 

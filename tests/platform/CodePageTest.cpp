@@ -89,6 +89,7 @@ TEST(CodePage, ReadsWhatAPageDeclaresAsABrowserDoes)
         {"<script>'<meta charset=utf-8>'</script>", utf8},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", std::nullopt},
         {"<body>" + farOn + "<meta charset=utf-8>", std::nullopt},
+        {"Hello" + farOn + "<meta charset=utf-8>", std::nullopt},
         {"<meta charset=utf-8", std::nullopt},
         {"charset=utf-8", std::nullopt},
     };

@@ -219,6 +219,17 @@ TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
     editor.InsertText("\xC3\xBC");
     EXPECT_EQ(editor.Text(), "<meta charset=utf-8>café €ü x") << "the caret stays after €";
 
+    // A declaration counts in the head, however far down, and not in the body.
+    TMarkedEditor page;
+    Open(page, "<head>\n<!-- " + std::string(1100, '-') + " -->\n<link rel=x>\n</head>\n<body>\n");
+    page.InsertText("<html>");
+    page.SetCaret(page.Document().At(4, 6));
+    page.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(page.Document().CodePage(), TCodePage::Windows1252);
+    page.SetCaret(page.Document().At(2, 0));
+    page.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(page.Document().CodePage(), TCodePage::Utf8);
+
     // Where nothing needs converting the page is UTF-8 at once, and Undo still gives back every byte.
     TMarkedEditor fresh;
     fresh.InsertText("<meta charset=utf-8>");
