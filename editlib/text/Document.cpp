@@ -35,7 +35,7 @@ TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
     FLines.Insert(at.Line(), at.Column(), text);
     FUndoLog.Push({at.Line(), at.Column(), UndoLogInsert{text.size()}});
     FDirty = FDirty || !text.empty();
-    FOnlyAscii = FOnlyAscii && IsAscii(text);
+    NoteBytes(text);
     FollowDeclaration(at.Line());
     return at + std::ssize(text);
 }
@@ -45,7 +45,9 @@ void TDocument::Erase(const TTextPos& from, const TTextPos& to)
     if (from == to)
         return;
     const size_t count = to - from;
-    FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{Text(from, to)}});
+    std::string erased = Text(from, to);
+    NoteBytes(erased);
+    FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{std::move(erased)}});
     FLines.Erase(from.Line(), from.Column(), count);
     FDirty = true;
     FollowDeclaration(from.Line());
@@ -75,10 +77,11 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
         recordColumn = (breaksInText > 0 ? 0 : recordColumn) + afterLastBreak;
     }
 
+    NoteBytes(text);
+    NoteBytes(old.substr(columns.front(), copiedUpTo - columns.front()));
     FLines.Erase(line, columns.front(), copiedUpTo - columns.front());
     FLines.Insert(line, columns.front(), replaced);
     FDirty = true;
-    FOnlyAscii = FOnlyAscii && IsAscii(text);
     FollowDeclaration(line);
     return At(recordLine, recordColumn);
 }
@@ -171,7 +174,24 @@ void TDocument::FollowDeclaration(int line)
 void TDocument::NoteTextWithoutHistory()
 {
     FDeclarationLine = std::numeric_limits<int>::max();
-    FOnlyAscii = FLines.CodePage() == TCodePage::Windows1252;
-    for (int line = 0; line < FLines.Count() && FOnlyAscii; ++line)
-        FOnlyAscii = IsAscii(FLines[line]);
+    FOnlyAscii.reset();
+}
+
+void TDocument::NoteBytes(std::string_view bytes)
+{
+    if (FOnlyAscii != false && !IsAscii(bytes))
+        FOnlyAscii = false;
+}
+
+bool TDocument::CanChangeCodePage()
+{
+    if (FLines.CodePage() != TCodePage::Windows1252)
+        return false;
+    // Any byte beyond ASCII in the history went through the text or the notes above.
+    if (!FOnlyAscii) {
+        FOnlyAscii = true;
+        for (int line = 0; line < FLines.Count() && *FOnlyAscii; ++line)
+            FOnlyAscii = IsAscii(FLines[line]);
+    }
+    return *FOnlyAscii;
 }

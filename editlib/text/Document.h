@@ -71,9 +71,11 @@ private:
     void FollowDeclaration(int editedLine);
     /// What the text declares, and the line on which that was settled.
     std::pair<TDeclaration, int> ReadDeclaration() const;
-    bool CanChangeCodePage() const { return FLines.CodePage() == TCodePage::Windows1252 && FOnlyAscii; }
+    bool CanChangeCodePage();
     /// After the history has been forgotten.
     void NoteTextWithoutHistory();
+    /// Of bytes that go into the text or the history.
+    void NoteBytes(std::string_view bytes);
 
     TLines FLines;
     TUndoLog FUndoLog;
@@ -81,7 +83,8 @@ private:
     bool FDirty = false;
     bool FDirtyWhenAllUndone = false;
     /// Neither the text nor its history holds a byte beyond ASCII: they read the same in both code pages.
-    bool FOnlyAscii = true;
+    /// Found out from the text when first needed, since only Windows-1252 documents need it.
+    std::optional<bool> FOnlyAscii;
     /// The line where what the text declares was last settled: an edit below it changes nothing there.
     int FDeclarationLine = std::numeric_limits<int>::max();
 };

@@ -47,11 +47,11 @@ std::optional<TCodePage> CodePageOfLabel(std::string_view label)
                                                                     : TCodePage::Windows1252;
 }
 
-/// The charset named inside a content attribute such as "text/html; charset=utf-8".
+/// The charset named inside a content attribute such as "text/html; charset=utf-8", which is in lower case.
 std::optional<std::string> CharsetInContent(std::string_view content)
 {
     for (size_t at = 0;;) {
-        const size_t found = LowerCase(content).find("charset", at);
+        const size_t found = content.find("charset", at);
         if (found == std::string_view::npos)
             return std::nullopt;
         at = found + 7;

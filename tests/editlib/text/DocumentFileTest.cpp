@@ -238,6 +238,18 @@ TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
     EXPECT_TRUE(fresh.Undo());
     EXPECT_TRUE(fresh.Undo());
     EXPECT_EQ(fresh.Text(), "");
+
+    // Not while the history holds a byte that UTF-8 would read otherwise.
+    TMarkedEditor erased;
+    Open(erased, "caf\xE9");
+    erased.SetCaret(erased.Document().End());
+    EXPECT_TRUE(erased.Backspace());
+    erased.SetCaret(erased.Document().At(0, 0));
+    erased.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(erased.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_TRUE(erased.Undo());
+    EXPECT_TRUE(erased.Undo());
+    EXPECT_EQ(erased.Text(), "caf\xE9");
 }
 
 TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
