@@ -141,39 +141,54 @@ std::pair<TDeclaration, int> TDocument::ReadDeclaration() const
     return {declaration, line};
 }
 
-void TDocument::PrepareFor(std::string_view incoming)
+bool TDocument::TakesUtf8From(std::string_view incoming) const
 {
-    if (CanChangeCodePage() && ::DeclaresUtf8(incoming) &&
-        !DeclaredCodePage(Start(FLines, DeclarationReach)).codePage)
-        FLines.SetCodePage(TCodePage::Utf8);
+    return FLines.CodePage() == TCodePage::Windows1252 && ::DeclaresUtf8(incoming) &&
+           !DeclaredCodePage(Start(FLines, DeclarationReach)).codePage;
 }
 
 void TDocument::ConvertToUtf8()
 {
-    TStrings lines;
-    lines.reserve(FLines.Count());
-    for (int line = 0; line < FLines.Count(); ++line)
-        lines.push_back(FromCodePage(FLines[line], TCodePage::Windows1252));
-    FLines.Assign(std::move(lines), TCodePage::Utf8);
-    FUndoLog.Clear();
+    if (CanChangeCodePage()) {
+        FLines.SetCodePage(TCodePage::Utf8);
+        FIsDueForUtf8 = false;
+        return;
+    }
+    // Part of the edit that made the page declare UTF-8, so that one Undo gives back the bytes of both.
+    const TUndoLog::TStep step(FUndoLog, true);
+    FUndoLog.Push({0, 0, UndoLogCodePage{FLines.CodePage()}});
+    for (int line = 0; line < FLines.Count(); ++line) {
+        std::string bytes(FLines[line]);
+        if (IsAscii(bytes))
+            continue;
+        const std::string converted = FromCodePage(bytes, TCodePage::Windows1252);
+        FLines.Erase(line, 0, bytes.size());
+        FLines.Insert(line, 0, converted);
+        FUndoLog.Push({line, 0, UndoLogDelete{std::move(bytes)}});
+        FUndoLog.Push({line, 0, UndoLogInsert{converted.size()}});
+    }
+    FLines.SetCodePage(TCodePage::Utf8);
+    FIsDueForUtf8 = false;
     FDirty = true;
-    FDirtyWhenAllUndone = true;
 }
 
 void TDocument::FollowDeclaration(int line)
 {
     // An edit below the place where the declaration was settled cannot change it.
-    if (!CanChangeCodePage() || line > FDeclarationLine)
+    if (FLines.CodePage() != TCodePage::Windows1252 || line > FDeclarationLine)
         return;
     const auto [declaration, settledLine] = ReadDeclaration();
     FDeclarationLine = settledLine;
-    if (declaration.codePage == TCodePage::Utf8)
-        FLines.SetCodePage(TCodePage::Utf8);
+    FIsDueForUtf8 = declaration.codePage == TCodePage::Utf8;
+    // Where no byte changes, nothing else has to know.
+    if (FIsDueForUtf8 && CanChangeCodePage())
+        ConvertToUtf8();
 }
 
 void TDocument::NoteTextWithoutHistory()
 {
     FDeclarationLine = std::numeric_limits<int>::max();
+    FIsDueForUtf8 = false;
     FOnlyAscii.reset();
 }
 

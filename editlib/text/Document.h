@@ -30,12 +30,15 @@ public:
 
     /// Whether the text declares UTF-8 as a page, by what its start says (DeclaredCodePage).
     bool DeclaresUtf8() const;
-    /// Makes a Windows-1252 document UTF-8 before a text that declares UTF-8 goes in, so that the text keeps
-    /// its characters; but only when no byte needs converting, and nothing else in the text declares
-    /// otherwise.
-    void PrepareFor(std::string_view incoming);
-    /// Converts every character of a Windows-1252 document to UTF-8 and forgets the history, whose bytes are
-    /// no longer those of the text. Columns then count other bytes: whoever holds positions maps them.
+    /// A Windows-1252 document that has come to declare UTF-8 becomes UTF-8. Where that changes no byte, of
+    /// the text or of its history, it is UTF-8 at once; otherwise it is due for ConvertToUtf8.
+    bool IsDueForUtf8() const { return FIsDueForUtf8; }
+    /// Whether a Windows-1252 document should be UTF-8 before this text goes in, so that the text keeps its
+    /// characters: the text declares UTF-8, and the document declares nothing itself.
+    bool TakesUtf8From(std::string_view incoming) const;
+    /// Makes a Windows-1252 document UTF-8, converting every character, as part of the newest undo step,
+    /// which Undo takes back byte for byte. Columns then count other bytes: whoever holds positions maps
+    /// them.
     void ConvertToUtf8();
 
     /// Inserts any bytes, LF as a line break, and returns their end.
@@ -65,9 +68,7 @@ public:
     std::optional<TChange> TakeChange() { return FLines.TakeChange(); }
 
 private:
-    /// A Windows-1252 document that has come to declare UTF-8 is UTF-8 from then on, as long as that changes
-    /// no byte of the text or of its history, so that Undo still gives back the exact bytes. Otherwise the
-    /// conversion waits for the save.
+    /// Notes whether a Windows-1252 document has come to declare UTF-8.
     void FollowDeclaration(int editedLine);
     /// What the text declares, and the line on which that was settled.
     std::pair<TDeclaration, int> ReadDeclaration() const;
@@ -87,4 +88,5 @@ private:
     std::optional<bool> FOnlyAscii;
     /// The line where what the text declares was last settled: an edit below it changes nothing there.
     int FDeclarationLine = std::numeric_limits<int>::max();
+    bool FIsDueForUtf8 = false;
 };

@@ -151,10 +151,11 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
     // template that declares itself so gives a UTF-8 page.
     // A UTF-8 document takes in only UTF-8, even from a file that declares itself UTF-8 but is not.
     TDocument& document = editor.Document();
+    const auto step = document.UndoStep();
     if (document.IsEmpty()) {
         document.SetCodePage(reader.CodePage());
     } else {
-        document.PrepareFor(text);
+        editor.PrepareFor(text);
         if (reader.CodePage() != document.CodePage() || document.CodePage() == TCodePage::Utf8)
             text = ToCodePage(text, document.CodePage());
     }
@@ -166,7 +167,7 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
 void SaveFile(TEditor& editor, const TPath& path)
 {
     TDocument& document = editor.Document();
-    const bool becomesUtf8 = document.CodePage() == TCodePage::Windows1252 && document.DeclaresUtf8();
+    const bool becomesUtf8 = document.IsDueForUtf8();
     const std::string_view lineEnd = document.LineEnds() == TLineEnds::Dos ? "\r\n" : "\n";
     std::string contents;
     for (int line = 0; line < document.Lines().Count(); ++line) {

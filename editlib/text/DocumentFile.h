@@ -33,7 +33,7 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
 /// document is empty: then it takes the file's code page. A UTF-16 or UTF-32 file inserts nothing.
 TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
 
-/// Writes every line with a line end, and marks the document saved. A Windows-1252 document that has come to
-/// declare UTF-8 is written, and from then on edited, as UTF-8. Throws TFileError, and then has changed
-/// neither the file nor the document.
+/// Writes every line with a line end, and marks the document saved. A Windows-1252 document that is due for
+/// UTF-8 (TDocument::IsDueForUtf8) is written, and from then on edited, as UTF-8. Throws TFileError, and then
+/// has changed neither the file nor the document.
 void SaveFile(TEditor& editor, const TPath& path);

@@ -30,6 +30,8 @@ protected:
 private:
     // SuperEdit.cpp: the response table, and what the rest shares
     LRESULT Dispatch(const TMessage& message);
+    /// Makes a Windows-1252 page that has come to declare UTF-8 a UTF-8 one.
+    void FollowDeclaration();
     void Report(unsigned message, WPARAM wParam, LPARAM lParam);
     void ReportCaret();
     void ScrollToCaret();
@@ -104,6 +106,7 @@ private:
     /// A file of which only a part was read: saving over it needs the user's consent.
     TPath FPartlyReadFile;
     bool FIsClosed = false;
+    int FDispatchDepth = 0;
 
     /// Where the selection that the mouse is making began.
     std::optional<TTextPos> FDragAnchor;

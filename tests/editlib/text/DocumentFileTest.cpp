@@ -163,8 +163,10 @@ TEST(DocumentFile, APageThatHasComeToDeclareUtf8IsSavedAsUtf8)
 {
     // Typed or pasted in, as the edit window puts them: in the document's code page at that moment.
     const auto type = [](TEditor& editor, std::string_view text) {
-        editor.Document().PrepareFor(text);
+        editor.PrepareFor(text);
         editor.InsertText(ToCodePage(text, editor.Document().CodePage()));
+        if (editor.Document().IsDueForUtf8())
+            editor.ConvertToUtf8();
     };
     struct TCase {
         std::string opened;

@@ -1,3 +1,4 @@
+#include "platform/base/CodePage.h"
 #include "tests/editlib/window/Host.h"
 
 #include <QClipboard>
@@ -148,9 +149,16 @@ TEST(EditWindowInput, APageThatComesToDeclareUtf8IsSavedAsUtf8)
         EXPECT_EQ(host.Saved(), "<meta charset=\"utf-8\">café €\n");
     }
     {
+        // The accents came first: they are converted as the declaration is typed, as part of its last key.
         const THost host("caf\xE9 \x80\n");
         QTest::keyClicks(host.edit, "<meta charset=utf8>");
-        EXPECT_EQ(host.Saved(), "<meta charset=utf8>café €\n");
+        compose(host, "Ж");
+        host.Send(EDITDLL_EDITUNDO);
+        QTest::keyClicks(host.edit, "x");
+        host.Send(EDITDLL_EDITUNDO);
+        host.Send(EDITDLL_EDITUNDO);
+        EXPECT_EQ(host.Saved(), "<meta charset=utf8caf\xE9 \x80\n") << "Undo gives back the bytes";
+        QTest::keyClicks(host.edit, ">");
         compose(host, "Ж");
         EXPECT_EQ(host.Saved(), "<meta charset=utf8>Жcafé €\n");
     }
@@ -160,11 +168,14 @@ TEST(EditWindowInput, APageThatComesToDeclareUtf8IsSavedAsUtf8)
         compose(host, "é");
         EXPECT_EQ(host.Saved(), "<!-- <meta charset=\"utf-8\"> -->\xE9\n");
     }
-    {
-        const THost host;
+    for (const std::string& page : {"\n"s, "caf\xE9\n"s}) {
+        const THost host(page);
         QGuiApplication::clipboard()->setText("<meta charset=utf-8><p>Ж</p>");
         host.Send(EDITDLL_EDITPASTE);
-        EXPECT_EQ(host.Saved(), "<meta charset=utf-8><p>Ж</p>\n");
+        host.Send(EDITDLL_EDITUNDO);
+        EXPECT_EQ(host.Saved(), page);
+        host.Send(EDITDLL_EDITPASTE);
+        EXPECT_EQ(host.Saved(), "<meta charset=utf-8><p>Ж</p>" + FromCodePage(page, TCodePage::Windows1252));
     }
 }
 
