@@ -165,8 +165,6 @@ TEST(DocumentFile, APageThatHasComeToDeclareUtf8IsSavedAsUtf8)
     const auto type = [](TEditor& editor, std::string_view text) {
         editor.PrepareFor(text);
         editor.InsertText(ToCodePage(text, editor.Document().CodePage()));
-        if (editor.Document().IsDueForUtf8())
-            editor.ConvertToUtf8();
     };
     struct TCase {
         std::string opened;
@@ -208,18 +206,17 @@ TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
     TMarkedEditor editor;
     Open(editor, "caf\xE9 \x80 x\n");
     editor.InsertText("<meta charset=utf-8>");
+    EXPECT_TRUE(editor.Document().IsDueForUtf8());
     editor.SetCaret(editor.Document().At(0, 26));
-    EXPECT_EQ(editor.Document().CodePage(), TCodePage::Windows1252) << "é is one byte until the save";
-    EXPECT_TRUE(editor.Undo());
-    EXPECT_EQ(editor.Text(), "caf\xE9 \x80 x");
-
-    editor.SetCaret(editor.Document().At(0, 0));
-    editor.InsertText("<meta charset=utf-8>");
-    editor.SetCaret(editor.Document().At(0, 26));
-    SaveFile(editor, "out.htm");
+    editor.ConvertToUtf8();
     EXPECT_EQ(editor.Document().CodePage(), TCodePage::Utf8);
     editor.InsertText("\xC3\xBC");
     EXPECT_EQ(editor.Text(), "<meta charset=utf-8>café €ü x") << "the caret stays after €";
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_TRUE(editor.Undo()) << "the declaration, and the conversion with it";
+    EXPECT_EQ(editor.Text(), "caf\xE9 \x80 x");
+    EXPECT_EQ(editor.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_FALSE(editor.Document().IsDueForUtf8());
 
     // A declaration counts in the head, however far down, and not in the body.
     TMarkedEditor page;
@@ -241,7 +238,7 @@ TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
     EXPECT_TRUE(fresh.Undo());
     EXPECT_EQ(fresh.Text(), "");
 
-    // Not while the history holds a byte that UTF-8 would read otherwise.
+    // A byte beyond ASCII that only the history holds is converted too, so Undo gives it back as it was.
     TMarkedEditor erased;
     Open(erased, "caf\xE9");
     erased.SetCaret(erased.Document().End());
@@ -249,9 +246,11 @@ TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
     erased.SetCaret(erased.Document().At(0, 0));
     erased.InsertText("<meta charset=utf-8>");
     EXPECT_EQ(erased.Document().CodePage(), TCodePage::Windows1252);
+    erased.ConvertToUtf8();
     EXPECT_TRUE(erased.Undo());
     EXPECT_TRUE(erased.Undo());
     EXPECT_EQ(erased.Text(), "caf\xE9");
+    EXPECT_EQ(erased.Document().CodePage(), TCodePage::Windows1252);
 }
 
 TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
