@@ -74,7 +74,11 @@ bool TSuperEdit::event(QEvent* event)
     if (!FIsClosed) {
         RunGuarded(this, [this, message] {
             ++FDispatchDepth;
-            const auto leave = qScopeGuard([this] { --FDispatchDepth; });
+            // The host may have freed this window when a request ends with TOwnerClosed.
+            const auto leave = qScopeGuard([alive = QPointer(this)] {
+                if (alive)
+                    --alive->FDispatchDepth;
+            });
             message->result = Dispatch(*message);
             FollowDeclaration();
         });
