@@ -114,7 +114,7 @@ public:
             if (*read)
                 return {*read, true, FAt};
         }
-        return {std::nullopt, FBytes.size() >= Prescanned && !FInHead};
+        return {std::nullopt, FBytes.size() >= Prescanned && !FInHead, FBytes.size()};
     }
 
 private:

@@ -229,6 +229,14 @@ TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
     page.InsertText("<meta charset=utf-8>");
     EXPECT_EQ(page.Document().CodePage(), TCodePage::Utf8);
 
+    // Within the first 1,024 bytes it counts even after the body has begun.
+    TMarkedEditor text;
+    Open(text, "<p>\n" + std::string(1100, 'x') + "\n");
+    text.InsertText("z");
+    text.SetCaret(text.Document().At(1, 500));
+    text.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(text.Document().CodePage(), TCodePage::Utf8);
+
     // Where nothing needs converting the page is UTF-8 at once, and Undo still gives back every byte.
     TMarkedEditor fresh;
     fresh.InsertText("<meta charset=utf-8>");
