@@ -71,6 +71,7 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
         copiedUpTo = column + length;
 
         const auto step = UndoStep();
+        NoteBytes(old.substr(column, length));
         FUndoLog.Push({recordLine, recordColumn, UndoLogDelete{std::string(old.substr(column, length))}});
         FUndoLog.Push({recordLine, recordColumn, UndoLogInsert{text.size()}});
         recordLine += breaksInText;
@@ -78,7 +79,6 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
     }
 
     NoteBytes(text);
-    NoteBytes(old.substr(columns.front(), copiedUpTo - columns.front()));
     FLines.Erase(line, columns.front(), copiedUpTo - columns.front());
     FLines.Insert(line, columns.front(), replaced);
     FDirty = true;
