@@ -45,7 +45,7 @@ EDITOR_MESSAGE(EDITDLL_MakeList);        ///< lParam: the list's tag name, such 
 EDITOR_MESSAGE(EDITDLL_SetFileName);     ///< lParam: a path, or an empty text
 EDITOR_MESSAGE(EDITDLL_SetDirtyFlag);    ///< wParam: not 0 for modified; answers the new flag
 EDITOR_MESSAGE(EDITDLL_GetDirtyFlag);    ///< answers the flag
-EDITOR_MESSAGE(EDITDLL_OpenFile);        ///< lParam: a path
+EDITOR_MESSAGE(EDITDLL_OpenFile);        ///< lParam: a path; 0 when the file is refused, unread
 EDITOR_MESSAGE(EDITDLL_WrapTags);        ///< lParam: the opening text, WrapSeparator, the closing text
 EDITOR_MESSAGE(EDITDLL_Insert);          ///< lParam: a text whose lines end in LF
 /// lParam: null, or a std::string that learns why writing failed. 0 when nothing was written: the string

@@ -54,8 +54,8 @@ void FileOpenItemClick(TMainForm& form)
         .helpContext = 50};
     if (const std::optional<TPath> path = ChooseFileToOpen(&form, dialog)) {
         form.LastOpenedFile = *path;
-        form.OpenInNewWindow(*path);
-        form.RecentFiles().Add(*path);
+        if (form.OpenInNewWindow(*path))
+            form.RecentFiles().Add(*path);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop/Strings.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 TMDIChild::TMDIChild(std::string_view caption)
@@ -34,15 +35,21 @@ void TMDIChild::CreateEditWindow(const LOGFONT& font)
     UpdateStatus();
 }
 
-void TMDIChild::OpenFile(const TPath& path)
+bool TMDIChild::OpenFile(const TPath& path)
 {
     FPath = path.empty() ? path : absolute(path);
     // Taken before reading, so that a change made while the file is read counts as one.
     FFileStamp = FileStamp(FPath);
-    SendText(EDITDLL_OpenFile, FPath);
+    if (FEditWnd && SendText(EDITDLL_OpenFile, FPath) == 0) {
+        // The edit window has said why. A window without the file would only invite a save over it.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->close();
+        return false;
+    }
     // Word wrap may have broken lines while reading. The user must see that before a save writes the breaks.
     if (IsModified())
         UpdateStatus();
+    return true;
 }
 
 void TMDIChild::InsertFile(const TPath& path)
@@ -141,9 +148,9 @@ LRESULT TMDIChild::Send(unsigned request, WPARAM wParam, LPARAM lParam)
     return answer;
 }
 
-void TMDIChild::SendText(unsigned request, const std::string& text)
+LRESULT TMDIChild::SendText(unsigned request, const std::string& text)
 {
-    Send(request, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    return Send(request, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void TMDIChild::SendAndUpdate(unsigned request)

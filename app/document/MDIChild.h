@@ -25,7 +25,8 @@ public:
     /// The full path of the document's file; empty while it has none.
     const TPath& Path() const { return FPath; }
 
-    void OpenFile(const TPath& path);
+    /// False when the edit window refused the file (UTF-16 or UTF-32): then this window closes.
+    bool OpenFile(const TPath& path);
     void InsertFile(const TPath& path);
     /// Goes on to SaveAs when there is no file yet, or it cannot be written; the user first learns why not.
     /// False when nothing was saved.
@@ -93,7 +94,7 @@ private:
     // MDIChild.cpp
     void WndProc(const TMessage& message);
     LRESULT Send(unsigned request, WPARAM wParam = 0, LPARAM lParam = 0);
-    void SendText(unsigned request, const std::string& text);
+    LRESULT SendText(unsigned request, const std::string& text);
     void SendAndUpdate(unsigned request);
     void UpdateStatus();
     void SetCaption(std::string_view caption);

@@ -94,9 +94,9 @@ TMDIChild& TMainForm::NewEditorWindow(std::string_view caption)
     return *document;
 }
 
-void TMainForm::OpenInNewWindow(const TPath& path)
+bool TMainForm::OpenInNewWindow(const TPath& path)
 {
-    NewEditorWindow(path.string()).OpenFile(path);
+    return NewEditorWindow(path.string()).OpenFile(path);
 }
 
 void TMainForm::InsertTag(std::string_view text)

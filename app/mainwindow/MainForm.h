@@ -32,7 +32,8 @@ public:
 
     /// Makes an empty document window, which becomes the active one.
     TMDIChild& NewEditorWindow(std::string_view caption);
-    void OpenInNewWindow(const TPath& path);
+    /// False when the file was refused, and the window closed again.
+    bool OpenInNewWindow(const TPath& path);
 
     // The ways in which markup reaches the active document; without one they do nothing.
     void InsertTag(std::string_view text);

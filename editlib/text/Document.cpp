@@ -1,6 +1,20 @@
 #include "editlib/text/Document.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+/// The text of the first lines, `size` bytes of it or all.
+std::string Start(const TLines& lines, size_t size)
+{
+    std::string start(lines[0].substr(0, size));
+    for (int line = 1; line < lines.Count() && start.size() < size; ++line)
+        start.append("\n").append(lines[line].substr(0, size - start.size()));
+    return start;
+}
+
+} // namespace
 
 std::string TDocument::Text(const TTextPos& from, const TTextPos& to) const
 {
@@ -13,6 +27,7 @@ void TDocument::Load(TStrings lines, TLineEnds lineEnds, bool isAltered, TCodePa
     FUndoLog.Clear();
     FLineEnds = lineEnds;
     SetDirty(FDirty || isAltered);
+    NoteTextWithoutHistory();
 }
 
 TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
@@ -20,6 +35,8 @@ TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
     FLines.Insert(at.Line(), at.Column(), text);
     FUndoLog.Push({at.Line(), at.Column(), UndoLogInsert{text.size()}});
     FDirty = FDirty || !text.empty();
+    NoteBytes(text);
+    FollowDeclaration(at.Line());
     return at + std::ssize(text);
 }
 
@@ -28,9 +45,12 @@ void TDocument::Erase(const TTextPos& from, const TTextPos& to)
     if (from == to)
         return;
     const size_t count = to - from;
-    FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{Text(from, to)}});
+    std::string erased = Text(from, to);
+    NoteBytes(erased);
+    FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{std::move(erased)}});
     FLines.Erase(from.Line(), from.Column(), count);
     FDirty = true;
+    FollowDeclaration(from.Line());
 }
 
 TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int length, std::string_view text)
@@ -51,15 +71,18 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
         copiedUpTo = column + length;
 
         const auto step = UndoStep();
+        NoteBytes(old.substr(column, length));
         FUndoLog.Push({recordLine, recordColumn, UndoLogDelete{std::string(old.substr(column, length))}});
         FUndoLog.Push({recordLine, recordColumn, UndoLogInsert{text.size()}});
         recordLine += breaksInText;
         recordColumn = (breaksInText > 0 ? 0 : recordColumn) + afterLastBreak;
     }
 
+    NoteBytes(text);
     FLines.Erase(line, columns.front(), copiedUpTo - columns.front());
     FLines.Insert(line, columns.front(), replaced);
     FDirty = true;
+    FollowDeclaration(line);
     return At(recordLine, recordColumn);
 }
 
@@ -69,6 +92,7 @@ std::optional<TTextPos> TDocument::Undo()
         return std::nullopt;
     const TTextPos start = FUndoLog.UndoStep(FLines);
     FDirty = !FUndoLog.IsEmpty() || FDirtyWhenAllUndone;
+    FollowDeclaration(0); // a step may have touched lines above its start
     return start;
 }
 
@@ -89,4 +113,100 @@ void TDocument::MarkSaved()
 {
     FUndoLog.Clear();
     SetDirty(false);
+    NoteTextWithoutHistory();
+}
+
+bool TDocument::DeclaresUtf8() const
+{
+    return ReadDeclaration().first.codePage == TCodePage::Utf8;
+}
+
+std::pair<TDeclaration, int> TDocument::ReadDeclaration() const
+{
+    // Most heads are short: the rest of the text is joined only when the start leaves it open.
+    constexpr size_t mostHeads = 4096;
+    std::string start = Start(FLines, mostHeads);
+    TDeclaration declaration = DeclaredCodePage(start);
+    if (!declaration.isSettled && start.size() >= mostHeads) {
+        start = Start(FLines, DeclarationReach);
+        declaration = DeclaredCodePage(start);
+    }
+    // Nothing beyond the reach is looked at.
+    if (!declaration.isSettled && start.size() >= DeclarationReach)
+        declaration = {std::nullopt, true, start.size()};
+    const int line =
+        declaration.isSettled
+            ? static_cast<int>(std::count(start.begin(), start.begin() + declaration.length, '\n'))
+            : std::numeric_limits<int>::max();
+    return {declaration, line};
+}
+
+bool TDocument::TakesUtf8From(std::string_view incoming) const
+{
+    return FLines.CodePage() == TCodePage::Windows1252 && ::DeclaresUtf8(incoming) &&
+           !DeclaredCodePage(Start(FLines, DeclarationReach)).codePage;
+}
+
+void TDocument::ConvertToUtf8()
+{
+    if (CanChangeCodePage()) {
+        FLines.SetCodePage(TCodePage::Utf8);
+        FIsDueForUtf8 = false;
+        return;
+    }
+    // Part of the edit that made the page declare UTF-8, so that one Undo gives back the bytes of both.
+    const TUndoLog::TStep step(FUndoLog, true);
+    FUndoLog.Push({0, 0, UndoLogCodePage{FLines.CodePage()}});
+    for (int line = 0; line < FLines.Count(); ++line) {
+        std::string bytes(FLines[line]);
+        if (IsAscii(bytes))
+            continue;
+        const std::string converted = FromCodePage(bytes, TCodePage::Windows1252);
+        FLines.Erase(line, 0, bytes.size());
+        FLines.Insert(line, 0, converted);
+        FUndoLog.Push({line, 0, UndoLogDelete{std::move(bytes)}});
+        FUndoLog.Push({line, 0, UndoLogInsert{converted.size()}});
+    }
+    FLines.SetCodePage(TCodePage::Utf8);
+    FIsDueForUtf8 = false;
+    FDirty = true;
+}
+
+void TDocument::FollowDeclaration(int line)
+{
+    // An edit below the place where the declaration was settled cannot change it.
+    if (FLines.CodePage() != TCodePage::Windows1252 || line > FDeclarationLine)
+        return;
+    const auto [declaration, settledLine] = ReadDeclaration();
+    FDeclarationLine = settledLine;
+    FIsDueForUtf8 = declaration.codePage == TCodePage::Utf8;
+    // Where no byte changes, nothing else has to know.
+    if (FIsDueForUtf8 && CanChangeCodePage())
+        ConvertToUtf8();
+}
+
+void TDocument::NoteTextWithoutHistory()
+{
+    FDeclarationLine = std::numeric_limits<int>::max();
+    FIsDueForUtf8 = false;
+    FOnlyAscii.reset();
+}
+
+void TDocument::NoteBytes(std::string_view bytes)
+{
+    if (FOnlyAscii != false && !IsAscii(bytes))
+        FOnlyAscii = false;
+}
+
+bool TDocument::CanChangeCodePage()
+{
+    if (FLines.CodePage() != TCodePage::Windows1252)
+        return false;
+    // Any byte beyond ASCII in the history went through the text or the notes above.
+    if (!FOnlyAscii) {
+        FOnlyAscii = true;
+        for (int line = 0; line < FLines.Count() && *FOnlyAscii; ++line)
+            FOnlyAscii = IsAscii(FLines[line]);
+    }
+    return *FOnlyAscii;
 }

@@ -28,6 +28,19 @@ public:
     /// Only while it is empty.
     void SetCodePage(TCodePage codePage) { FLines.SetCodePage(codePage); }
 
+    /// Whether the text declares UTF-8 as a page, by what its start says (DeclaredCodePage).
+    bool DeclaresUtf8() const;
+    /// A Windows-1252 document that has come to declare UTF-8 becomes UTF-8. Where that changes no byte, of
+    /// the text or of its history, it is UTF-8 at once; otherwise it is due for ConvertToUtf8.
+    bool IsDueForUtf8() const { return FIsDueForUtf8; }
+    /// Whether a Windows-1252 document should be UTF-8 before this text goes in, so that the text keeps its
+    /// characters: the text declares UTF-8, and the document declares nothing itself.
+    bool TakesUtf8From(std::string_view incoming) const;
+    /// Makes a Windows-1252 document UTF-8, converting every character, as part of the newest undo step,
+    /// which Undo takes back byte for byte. Columns then count other bytes: whoever holds positions maps
+    /// them.
+    void ConvertToUtf8();
+
     /// Inserts any bytes, LF as a line break, and returns their end.
     TTextPos Insert(const TTextPos& at, std::string_view text);
     void Erase(const TTextPos& from, const TTextPos& to);
@@ -55,9 +68,25 @@ public:
     std::optional<TChange> TakeChange() { return FLines.TakeChange(); }
 
 private:
+    /// Notes whether a Windows-1252 document has come to declare UTF-8.
+    void FollowDeclaration(int editedLine);
+    /// What the text declares, and the line on which that was settled.
+    std::pair<TDeclaration, int> ReadDeclaration() const;
+    bool CanChangeCodePage();
+    /// After the history has been forgotten.
+    void NoteTextWithoutHistory();
+    /// Of bytes that go into the text or the history.
+    void NoteBytes(std::string_view bytes);
+
     TLines FLines;
     TUndoLog FUndoLog;
     TLineEnds FLineEnds = TLineEnds::Dos;
     bool FDirty = false;
     bool FDirtyWhenAllUndone = false;
+    /// Neither the text nor its history holds a byte beyond ASCII: they read the same in both code pages.
+    /// Found out from the text when first needed, since only Windows-1252 documents need it.
+    std::optional<bool> FOnlyAscii;
+    /// The line where what the text declares was last settled: an edit below it changes nothing there.
+    int FDeclarationLine = std::numeric_limits<int>::max();
+    bool FIsDueForUtf8 = false;
 };

@@ -18,15 +18,14 @@ public:
         }
         constexpr size_t examined = 512;
         FHasCarriageReturn = HasBytes() && FBlock.substr(0, examined).find('\r') != std::string_view::npos;
-        FDeclaresUtf8 = DeclaresUtf8(FBlock);
+        FDeclaration = DeclaredCodePage(FBlock.substr(0, DeclarationReach));
+        if (const std::optional<std::string_view> form = OtherUnicodeForm(FBlock))
+            FResult = {.status = TReadStatus::Refused, .leftUnread = true, .unicodeForm = *form};
     }
 
     TLineEnds LineEnds() const { return FHasCarriageReturn ? TLineEnds::Dos : TLineEnds::Unix; }
     /// Of what has been read so far: in the end, that of the file.
-    TCodePage CodePage() const
-    {
-        return FDeclaresUtf8 || FUtf8Watch.IsUtf8() ? TCodePage::Utf8 : TCodePage::Windows1252;
-    }
+    TCodePage CodePage() const { return CodePageOf(FDeclaration, FUtf8Watch); }
     const TReadResult& Result() const { return FResult; }
 
     /// False once the last line has been read, or reading has failed or been stopped.
@@ -86,7 +85,7 @@ private:
     std::string_view FBlock;
     TReadResult FResult;
     bool FHasCarriageReturn = false;
-    bool FDeclaresUtf8 = false;
+    TDeclaration FDeclaration;
     TUtf8Watch FUtf8Watch;
     std::uintmax_t FFileSize = 0;
     bool FAtFirstLine = true;
@@ -108,6 +107,8 @@ bool WrapLineBeforeLast(TStrings& lines, int column, TCodePage codePage)
 TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
 {
     TLineReader reader(path);
+    if (reader.Result().status == TReadStatus::Refused)
+        return reader.Result();
     TStrings lines;
     bool isWrapped = false;
     int reported = 0;
@@ -134,6 +135,8 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
 TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
 {
     TLineReader reader(path);
+    if (reader.Result().status == TReadStatus::Refused)
+        return reader.Result();
     std::string text;
     int count = 0;
     do {
@@ -150,22 +153,32 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
     // An empty document, such as a new one made from a template, takes the file's code page, so that a UTF-8
     // template that declares itself so gives a UTF-8 page.
     // A UTF-8 document takes in only UTF-8, even from a file that declares itself UTF-8 but is not.
-    const TCodePage codePage = editor.Document().CodePage();
-    if (editor.Document().IsEmpty())
-        editor.Document().SetCodePage(reader.CodePage());
-    else if (reader.CodePage() != codePage || codePage == TCodePage::Utf8)
-        text = ToCodePage(text, codePage);
+    TDocument& document = editor.Document();
+    const auto step = document.UndoStep();
+    if (document.IsEmpty()) {
+        document.SetCodePage(reader.CodePage());
+    } else {
+        editor.PrepareFor(text);
+        if (reader.CodePage() != document.CodePage() || document.CodePage() == TCodePage::Utf8)
+            text = ToCodePage(text, document.CodePage());
+    }
     editor.Document().Insert(editor.Document().LineEnd(editor.Caret().Line()), text);
     editor.SetCaret(editor.Caret());
     return reader.Result();
 }
 
-void SaveFile(TDocument& document, const TPath& path)
+void SaveFile(TEditor& editor, const TPath& path)
 {
+    TDocument& document = editor.Document();
+    const bool becomesUtf8 = document.IsDueForUtf8();
     const std::string_view lineEnd = document.LineEnds() == TLineEnds::Dos ? "\r\n" : "\n";
     std::string contents;
-    for (int line = 0; line < document.Lines().Count(); ++line)
-        contents.append(document.Lines()[line]).append(lineEnd);
+    for (int line = 0; line < document.Lines().Count(); ++line) {
+        const std::string_view bytes = document.Lines()[line];
+        contents.append(becomesUtf8 ? FromCodePage(bytes, TCodePage::Windows1252) : bytes).append(lineEnd);
+    }
     WriteWholeFile(path, contents);
+    if (becomesUtf8)
+        editor.ConvertToUtf8();
     document.MarkSaved();
 }

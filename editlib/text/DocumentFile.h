@@ -9,27 +9,31 @@
 /// Reading stops when the document has this many lines. Editing may go beyond it.
 inline constexpr int LineLimit = 16200;
 
-enum class TReadStatus { Complete, TooBig, Failed };
+/// `Refused`: the file is UTF-16 or UTF-32, which a document cannot hold, and nothing was read.
+enum class TReadStatus { Complete, TooBig, Failed, Refused };
 
 struct TReadResult {
     TReadStatus status = TReadStatus::Complete;
     /// The file holds more than was read, so saving over it would lose that.
     bool leftUnread = false;
+    /// Of a refused file: "UTF-16" or "UTF-32".
+    std::string_view unicodeForm;
 };
 
 /// Is told now and then how many lines have been read; when a file is opened, also how many in the end.
 using TReadProgress = std::function<void(int lineCount)>;
 
 /// Replaces the document by as much of the file as can be read, wrapped if word wrap is on. The line ends are
-/// DOS when the file's first 512 bytes hold a CR. The code page is UTF-8 when the bytes are UTF-8 and hold a
-/// multi-byte character, or when the file's start declares UTF-8; Windows-1252 otherwise.
+/// DOS when the file's first 512 bytes hold a CR. The code page is what the file's start declares, or else
+/// follows from its bytes (CodePageOf). A UTF-16 or UTF-32 file is refused and leaves the document alone.
 TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
 
 /// Inserts the file's lines after the caret's line, as one undo step. A file of the other code page is
 /// converted to the document's, and so is any text that is not UTF-8 going into a UTF-8 document, unless the
-/// document is empty: then it takes the file's code page.
+/// document is empty: then it takes the file's code page. A UTF-16 or UTF-32 file inserts nothing.
 TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress);
 
-/// Writes every line with a line end, and marks the document saved. Throws TFileError, and then has changed
-/// neither the file nor the document.
-void SaveFile(TDocument& document, const TPath& path);
+/// Writes every line with a line end, and marks the document saved. A Windows-1252 document that is due for
+/// UTF-8 (TDocument::IsDueForUtf8) is written, and from then on edited, as UTF-8. Throws TFileError, and then
+/// has changed neither the file nor the document.
+void SaveFile(TEditor& editor, const TPath& path);

@@ -137,3 +137,26 @@ std::string WithoutCarriageReturns(std::string_view text)
     std::erase(result, '\r');
     return result;
 }
+
+void TEditor::ConvertToUtf8()
+{
+    // In Windows-1252 a column is also the number of characters in front of it.
+    TDocument& document = FDocument;
+    const auto converted = [&document](const TTextPos& at) {
+        const std::string_view line = document.Lines()[at.Line()];
+        return document.At(at.Line(), static_cast<int>(PrefixLength(line, at.Column(), TCodePage::Utf8)));
+    };
+    if (FDocument.CodePage() != TCodePage::Windows1252)
+        return;
+    FDocument.ConvertToUtf8();
+    FCaret = converted(FCaret);
+    FSelection = {converted(FSelection.start), converted(FSelection.end)};
+    if (FSearchStart)
+        FSearchStart = converted(*FSearchStart);
+}
+
+void TEditor::PrepareFor(std::string_view incoming)
+{
+    if (FDocument.TakesUtf8From(incoming))
+        ConvertToUtf8();
+}

@@ -72,6 +72,12 @@ public:
     /// False when there is nothing to undo.
     bool Undo();
 
+    /// Converts a Windows-1252 document to UTF-8 (TDocument::ConvertToUtf8), keeping the caret, the selection
+    /// and the search start before the same characters.
+    void ConvertToUtf8();
+    /// Converts the document before a text that would make it UTF-8 goes in (TDocument::TakesUtf8From).
+    void PrepareFor(std::string_view incoming);
+
 private:
     void SelectOverwritten();
     /// Gives the place of the line break that word wrap has added, if any.

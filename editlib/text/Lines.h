@@ -45,7 +45,8 @@ public:
     std::string Text(int line, int column, size_t count) const;
 
     void Assign(TStrings lines, TCodePage codePage);
-    /// Only while the text is empty, which it stays in either code page.
+    /// Only where the text reads the same in either code page: while it is plain ASCII, or while it is being
+    /// converted.
     void SetCodePage(TCodePage codePage) { FCodePage = codePage; }
     void Insert(int line, int column, std::string_view text);
     void Erase(int line, int column, size_t count);

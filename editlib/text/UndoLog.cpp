@@ -4,14 +4,16 @@ void UndoLogEntry::Undo(TLines& lines) const
 {
     if (const auto* inserted = std::get_if<UndoLogInsert>(&edit))
         lines.Erase(line, column, inserted->count);
+    else if (const auto* deleted = std::get_if<UndoLogDelete>(&edit))
+        lines.Insert(line, column, deleted->text);
     else
-        lines.Insert(line, column, std::get<UndoLogDelete>(edit).text);
+        lines.SetCodePage(std::get<UndoLogCodePage>(edit).codePage);
 }
 
-TUndoLog::TStep::TStep(TUndoLog& log) : FLog(log)
+TUndoLog::TStep::TStep(TUndoLog& log, bool carriesOn) : FLog(log)
 {
     if (log.FOpenSteps++ == 0)
-        log.FStepStart = log.FEntries.size();
+        log.FStepStart = log.FEntries.size() - (carriesOn && !log.FEntries.empty() ? 1 : 0);
 }
 
 void TUndoLog::Push(UndoLogEntry entry)

@@ -13,10 +13,15 @@ struct UndoLogDelete {
     std::string text;
 };
 
+/// The code page that the text had before it was converted.
+struct UndoLogCodePage {
+    TCodePage codePage;
+};
+
 struct UndoLogEntry {
     int line;
     int column;
-    std::variant<UndoLogInsert, UndoLogDelete> edit;
+    std::variant<UndoLogInsert, UndoLogDelete, UndoLogCodePage> edit;
     bool continued = false; ///< the record below this one belongs to the same step
 
     void Undo(TLines& lines) const;
@@ -28,7 +33,8 @@ public:
     /// While one of these lives, all that is recorded makes one step. They may nest.
     class TStep {
     public:
-        explicit TStep(TUndoLog& log);
+        /// `carriesOn`: the step is part of the newest one, which Undo then takes back with it.
+        explicit TStep(TUndoLog& log, bool carriesOn = false);
         TStep(const TStep&) = delete;
         ~TStep() { --FLog.FOpenSteps; }
 

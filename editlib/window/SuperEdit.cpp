@@ -5,6 +5,7 @@
 #include "platform/desktop/Modal.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 #include <map>
 
@@ -72,8 +73,18 @@ bool TSuperEdit::event(QEvent* event)
         return TTextView::event(event);
 
     const auto editor = KeepEditorAlive();
-    if (!FIsClosed)
-        RunGuarded(this, [this, message] { message->result = Dispatch(*message); });
+    if (!FIsClosed) {
+        RunGuarded(this, [this, message] {
+            ++FDispatchDepth;
+            // The host may have freed this window when a request ends with TOwnerClosed.
+            const auto leave = qScopeGuard([alive = QPointer(this)] {
+                if (alive)
+                    --alive->FDispatchDepth;
+            });
+            message->result = Dispatch(*message);
+            FollowDeclaration();
+        });
+    }
     return true;
 }
 
@@ -144,6 +155,15 @@ LRESULT TSuperEdit::Dispatch(const TMessage& message)
     return found == responses.end() ? 0 : found->second.respond(*this, message);
 }
 
+void TSuperEdit::FollowDeclaration()
+{
+    // Only between requests: one that is still running may hold places in the text.
+    if (FDispatchDepth == 1 && Editor().Document().IsDueForUtf8()) {
+        Editor().ConvertToUtf8();
+        ShowChanges();
+    }
+}
+
 void TSuperEdit::Report(unsigned message, WPARAM wParam, LPARAM lParam)
 {
     const QPointer<TSuperEdit> alive(this);
@@ -201,18 +221,31 @@ void TSuperEdit::EvSetFont(const LOGFONT& font)
 
 void TSuperEdit::EvInsert(std::string_view text)
 {
+    // A conversion that the text calls for is undone with it.
+    const auto step = Editor().Document().UndoStep();
+    Editor().PrepareFor(text);
     Editor().InsertText(ToDocument(text));
     ScrollToCaret();
 }
 
 void TSuperEdit::EvWrapTags(std::string_view pair)
 {
-    const size_t separator = pair.find(WrapSeparator);
-    const std::string opening = ToDocument(pair.substr(0, separator));
-    const std::optional<std::string> closing = separator == std::string_view::npos
-                                                   ? std::nullopt
-                                                   : std::optional(ToDocument(pair.substr(separator + 1)));
-    Editor().WrapTags(opening, closing);
+    const auto wrap = [this, pair] {
+        const size_t separator = pair.find(WrapSeparator);
+        const std::string opening = ToDocument(pair.substr(0, separator));
+        const std::optional<std::string> closing =
+            separator == std::string_view::npos ? std::nullopt
+                                                : std::optional(ToDocument(pair.substr(separator + 1)));
+        Editor().WrapTags(opening, closing);
+    };
+    // Each text is an undo step of its own, unless they call for a conversion: then the three are one.
+    if (Editor().Document().TakesUtf8From(pair)) {
+        const auto step = Editor().Document().UndoStep();
+        Editor().PrepareFor(pair);
+        wrap();
+    } else {
+        wrap();
+    }
     ScrollToCaret();
 }
 

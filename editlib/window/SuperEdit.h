@@ -30,6 +30,8 @@ protected:
 private:
     // SuperEdit.cpp: the response table, and what the rest shares
     LRESULT Dispatch(const TMessage& message);
+    /// Makes a Windows-1252 page that has come to declare UTF-8 a UTF-8 one.
+    void FollowDeclaration();
     void Report(unsigned message, WPARAM wParam, LPARAM lParam);
     void ReportCaret();
     void ScrollToCaret();
@@ -56,7 +58,8 @@ private:
     void ScrollTowardsPointer();
 
     // SuperEditFiles.cpp
-    void EvOpenFile(std::string_view path);
+    /// False when the file was refused.
+    bool EvOpenFile(std::string_view path);
     void EvInsertFile(std::string_view path);
     void EvSetFileName(std::string_view path) { FFileName = path; }
     bool EvGetDirtyFlag() { return Editor().Document().IsDirty(); }
@@ -70,7 +73,7 @@ private:
     void EvSetDosMode() { Editor().Document().SetLineEnds(TLineEnds::Dos); }
     void EvSetUnixMode() { Editor().Document().SetLineEnds(TLineEnds::Unix); }
     void ReportReadCount(int count);
-    void FinishReading(const TReadResult& result);
+    void FinishReading(const TReadResult& result, std::string_view path);
 
     // SuperEditClipboard.cpp
     bool EvCut();
@@ -106,6 +109,7 @@ private:
     /// A file of which only a part was read: saving over it needs the user's consent.
     TPath FPartlyReadFile;
     bool FIsClosed = false;
+    int FDispatchDepth = 0;
 
     /// Where the selection that the mouse is making began.
     std::optional<TTextPos> FDragAnchor;

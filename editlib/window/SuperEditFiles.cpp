@@ -4,21 +4,25 @@
 #include "editlib/window/SuperEdit.h"
 #include "platform/desktop/FileDialogs.h"
 
-void TSuperEdit::EvOpenFile(std::string_view path)
+bool TSuperEdit::EvOpenFile(std::string_view path)
 {
     FFileName = path;
     viewport()->setCursor(Qt::WaitCursor);
     const TReadResult result =
         LoadFile(Editor(), FFileName, std::bind_front(&TSuperEdit::ReportReadCount, this));
     FPartlyReadFile = result.leftUnread ? absolute(FFileName) : TPath();
-    FinishReading(result);
+    // Nothing may ever be saved over a file that was refused.
+    if (result.status == TReadStatus::Refused)
+        FFileName.clear();
+    FinishReading(result, path);
     ReportCaret();
+    return result.status != TReadStatus::Refused;
 }
 
 void TSuperEdit::EvInsertFile(std::string_view path)
 {
     viewport()->setCursor(Qt::WaitCursor);
-    FinishReading(InsertFile(Editor(), path, std::bind_front(&TSuperEdit::ReportReadCount, this)));
+    FinishReading(InsertFile(Editor(), path, std::bind_front(&TSuperEdit::ReportReadCount, this)), path);
 }
 
 bool TSuperEdit::EvSetDirtyFlag(WPARAM dirty)
@@ -66,7 +70,8 @@ bool TSuperEdit::SaveUnderFileName()
     if (losesUnreadPart && ShowBox(question) != TBoxAnswer::Yes)
         return false;
 
-    SaveFile(Editor().Document(), FFileName);
+    SaveFile(Editor(), FFileName);
+    ShowChanges(); // a page that has come to declare UTF-8 has just become one
     if (losesUnreadPart)
         FPartlyReadFile.clear();
     return true;
@@ -84,7 +89,7 @@ void TSuperEdit::ReportReadCount(int count)
     Report(WMR_UPDATEREADCOUNT, count, 0);
 }
 
-void TSuperEdit::FinishReading(const TReadResult& result)
+void TSuperEdit::FinishReading(const TReadResult& result, std::string_view path)
 {
     viewport()->setCursor(Qt::IBeamCursor);
     ShowChanges();
@@ -92,4 +97,8 @@ void TSuperEdit::FinishReading(const TReadResult& result)
         ShowBox({"File is too big."});
     else if (result.status == TReadStatus::Failed)
         ShowBox({"Error Reading File."});
+    else if (result.status == TReadStatus::Refused)
+        ShowBox({std::string(path) + " is a " + std::string(result.unicodeForm) +
+                     " file.  Vornik Pro edits UTF-8 and Windows-1252 files only.",
+                 "Error", TBoxIcon::Error});
 }

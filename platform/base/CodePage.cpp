@@ -134,6 +134,11 @@ bool IsUtf8(std::string_view text)
     return true;
 }
 
+bool IsAscii(std::string_view text)
+{
+    return SkipAscii(text, 0) == text.size();
+}
+
 int Utf8Length(std::string_view text)
 {
     if (text.empty())
@@ -205,26 +210,6 @@ size_t PrefixLength(std::string_view text, size_t count, TCodePage codePage)
     return at;
 }
 
-bool DeclaresUtf8(std::string_view start)
-{
-    constexpr size_t examined = 1024;
-    const std::string text = LowerCase(start.substr(0, examined));
-    const auto skipBlanks = [&text](size_t at) {
-        return std::min(text.find_first_not_of(" \t\r\n", at), text.size());
-    };
-    for (size_t at = text.find("charset"); at != std::string::npos; at = text.find("charset", at + 1)) {
-        size_t value = skipBlanks(at + 7);
-        if (value == text.size() || text[value] != '=')
-            continue;
-        value = skipBlanks(value + 1);
-        if (value < text.size() && (text[value] == '"' || text[value] == '\''))
-            value = skipBlanks(value + 1);
-        if (text.compare(value, 5, "utf-8") == 0)
-            return true;
-    }
-    return false;
-}
-
 void TUtf8Watch::Add(std::string_view bytes)
 {
     const size_t firstOther = SkipAscii(bytes, 0);
@@ -233,13 +218,6 @@ void TUtf8Watch::Add(std::string_view bytes)
     // Valid UTF-8 that holds a byte beyond ASCII holds a multi-byte character.
     FIsValid = ::IsUtf8(bytes.substr(firstOther));
     FHasMultiByte = true;
-}
-
-TCodePage CodePageOfFile(std::string_view contents)
-{
-    TUtf8Watch watch;
-    watch.Add(contents);
-    return DeclaresUtf8(contents) || watch.IsUtf8() ? TCodePage::Utf8 : TCodePage::Windows1252;
 }
 
 std::string FirstCharacters(std::string_view text, size_t count)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ std::string FromCodePage(std::string_view bytes, TCodePage codePage);
 std::string Utf8Of(char32_t character);
 
 bool IsUtf8(std::string_view text);
+/// No byte beyond 127: the text reads the same in both code pages.
+bool IsAscii(std::string_view text);
 
 /// The length of the well-formed UTF-8 character at the start of a text; 0 when there is none there.
 int Utf8Length(std::string_view text);
@@ -63,9 +66,26 @@ size_t CharacterCount(std::string_view text, TCodePage codePage);
 /// The number of bytes that the first `count` characters of a text take, or all of it.
 size_t PrefixLength(std::string_view text, size_t count, TCodePage codePage);
 
-/// Whether the start of a file says that it is UTF-8: a "charset=utf-8" in its first 1,024 bytes, in any
-/// case, with or without quotes.
+/// What a page's start says of its code page, read as a browser reads a page: a UTF-8 byte order mark; or
+/// the first <meta> that names a charset (comments skipped, attributes read as a tag's, "charset=" inside
+/// the content of an http-equiv="content-type"), in the first 1,024 bytes or later in the head; or an XML
+/// declaration's encoding="utf-8". A label that browsers take for UTF-8 gives UTF-8, and any other encoding
+/// Windows-1252.
+/// How far into a page a declaration is looked for. The head of any page lies within it.
+inline constexpr size_t DeclarationReach = 128 * 1024;
+
+struct TDeclaration {
+    std::optional<TCodePage> codePage;
+    /// No more bytes after the start could change it.
+    bool isSettled = false;
+    /// Of a settled one: how many bytes of the start settled it.
+    size_t length = 0;
+};
+TDeclaration DeclaredCodePage(std::string_view start);
 bool DeclaresUtf8(std::string_view start);
+
+/// "UTF-16" or "UTF-32" for a text that begins with that form's byte order mark.
+std::optional<std::string_view> OtherUnicodeForm(std::string_view start);
 
 /// Watches a file go by, line by line, to tell whether it is UTF-8 that holds a multi-byte character.
 class TUtf8Watch {
@@ -78,7 +98,9 @@ private:
     bool FHasMultiByte = false;
 };
 
-/// The code page of a whole file, by the same rule as the reader's.
+/// The code page of a page: what its start declares; else UTF-8 when its bytes are UTF-8 and hold a
+/// multi-byte character; Windows-1252 otherwise.
+TCodePage CodePageOf(const TDeclaration& declaration, const TUtf8Watch& bytes);
 TCodePage CodePageOfFile(std::string_view contents);
 
 /// The start of a UTF-8 text, never cut inside a character.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(CodePage, EveryByteSurvivesTheTripThroughUnicode)
 {
     for (int code = 0; code < 256; ++code) {
@@ -55,4 +57,45 @@ TEST(CodePage, FindsWhereUtf8CharactersBegin)
     EXPECT_EQ(CharacterCount(text, TCodePage::Utf8), 4);
     EXPECT_EQ(CharacterCount(text, TCodePage::Windows1252), 6);
     EXPECT_EQ(PrefixLength(text, 2, TCodePage::Utf8), 4);
+}
+
+TEST(CodePage, ReadsWhatAPageDeclaresAsABrowserDoes)
+{
+    constexpr auto utf8 = TCodePage::Utf8;
+    constexpr auto windows = TCodePage::Windows1252;
+    const std::string licence = "<!-- " + std::string(2000, 'L') + " -->";
+    const std::string farOn(2000, ' ');
+    const std::pair<std::string, std::optional<TCodePage>> cases[] = {
+        {"<meta charset=\"utf-8\">", utf8},
+        {"<META CHARSET='UTF8'>", utf8},
+        {"<meta charset=\" Unicode-1-1-UTF-8 \">", utf8},
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">", utf8},
+        {"<meta content='text/html;charset=utf-8' http-equiv=content-type>", utf8},
+        // Only the browsers' own reasons for taking UTF-16 at its word.
+        {"<meta charset=utf-16>", utf8},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html>", utf8},
+        {"\xEF\xBB\xBF<p>caf\xE9", utf8},
+        {licence + "<meta charset=utf-8>", utf8},
+        {"<head><title>a <b></title>" + farOn + "<meta charset=utf-8></head>", utf8},
+        {"<meta charset=\"\"><meta charset=utf-8>", utf8},
+        {"<meta charset=iso-8859-1><meta charset=utf-8>", windows},
+        {"<meta http-equiv=content-type content=\"text/html; charset=shift_jis\">", windows},
+        {"<!-- <meta charset=\"utf-8\"> -->", std::nullopt},
+        {"<!--><meta charset=utf-8>", utf8},
+        {"<metacharset=utf-8>", std::nullopt},
+        {"<meta content=\"text/html; charset=utf-8\">", std::nullopt},
+        {"<p title=\"<meta charset=utf-8>\">", std::nullopt},
+        {"<head><script>" + farOn + "'<meta charset=utf-8>'</script>", std::nullopt},
+        {"<script>'<meta charset=utf-8>'</script>", utf8},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", std::nullopt},
+        {"<body>" + farOn + "<meta charset=utf-8>", std::nullopt},
+        {"Hello" + farOn + "<meta charset=utf-8>", std::nullopt},
+        {"<meta charset=utf-8", std::nullopt},
+        {"charset=utf-8", std::nullopt},
+    };
+    for (const auto& [page, codePage] : cases)
+        EXPECT_EQ(DeclaredCodePage(page).codePage, codePage) << page;
+
+    EXPECT_FALSE(DeclaredCodePage("<head><title>x</title>").isSettled) << "the head goes on";
+    EXPECT_TRUE(DeclaredCodePage("<body>" + farOn).isSettled);
 }

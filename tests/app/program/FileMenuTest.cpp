@@ -3,6 +3,7 @@
 
 #include <QProcess>
 
+using namespace std::literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -89,6 +90,28 @@ TEST(FileMenu, RecentFilesSurviveTheExit)
     EXPECT_EQ(EntriesAfterExit(program.form), QStringList({"-", "a.htm", "Ж&&b.htm", "a.htm", "two.htm"}));
     Child<QMenu>(program.form, "File1").actions().rbegin()[2]->trigger();
     EXPECT_EQ(program.Text(), "Ж&b.htm");
+}
+
+TEST(FileMenu, AUtf16OrUtf32FileIsNeitherOpenedNorWritten)
+{
+    const std::string wide = "\xFF\xFE<\0p\0>\0\r\0\n\0"s;
+    WriteWholeFile("wide.htm", wide);
+    TProgram program;
+    program.user.WillChooseFile("wide.htm");
+    program.Run("FileOpenItem");
+    const std::string refusal = "Error: " + Full("wide.htm") +
+                                " is a UTF-16 file.  Vornik Pro edits UTF-8 and Windows-1252 files only.";
+    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(refusal));
+    EXPECT_THAT(program.Captions(), ElementsAre());
+    EXPECT_THAT(EntriesAfterExit(program.form), ElementsAre());
+
+    program.Open("page.htm", "mine\n");
+    program.user.WillChooseFile("wide.htm");
+    program.Run("InsertFile1");
+    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("is a UTF-16 file")));
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "");
+    EXPECT_EQ(program.Text(), "mine");
+    EXPECT_EQ(ReadWholeFile("wide.htm"), wide);
 }
 
 TEST(FileMenu, ASaveAsThatFailsOrIsDeclinedKeepsTheOldName)

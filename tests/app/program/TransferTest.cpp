@@ -64,6 +64,20 @@ TEST(TestDocument, StartsTheProgramOnACopyAndLeavesTheDocumentAsItWas)
     EXPECT_EQ(ReadWholeFile(AwkwardFolder / "PAGE.HT3"), "new old\n");
 }
 
+TEST(TestDocument, APageThatHasComeToDeclareUtf8IsCopiedAsUtf8)
+{
+    TProgram program("[Setup]\nTestProgram=" + WriteBrowser("browser"));
+    program.Open("page.htm", "caf\xE9\n");
+    program.Type("<meta charset=utf-8>");
+    program.Run("TestButton");
+    BrowserArguments();
+    EXPECT_EQ(ReadWholeFile("$$TEMP$$.htm"), "<meta charset=utf-8>caf\xC3\xA9\n");
+    EXPECT_EQ(ReadWholeFile("page.htm"), "caf\xE9\n");
+    EXPECT_EQ(program.Panel("ModifiedPanel"), "Modified");
+    program.Run("FileSaveItem");
+    EXPECT_EQ(ReadWholeFile("page.htm"), "<meta charset=utf-8>caf\xC3\xA9\n");
+}
+
 TEST(TestDocument, TheProgramMayBeACommandWithArguments)
 {
     TProgram program("[Setup]\nTestProgram=" + WriteBrowser("browser") + " --new-tab");

@@ -33,7 +33,7 @@ TEST(DocumentFile, EveryByteButTheLineEndsSurvives)
         TMarkedEditor editor;
         EXPECT_EQ(Open(editor, contents).status, TReadStatus::Complete);
         EXPECT_FALSE(editor.Document().IsDirty());
-        SaveFile(editor.Document(), "out.htm");
+        SaveFile(editor, "out.htm");
         EXPECT_EQ(ReadWholeFile("out.htm"), saved);
     }
 }
@@ -112,7 +112,13 @@ TEST(DocumentFile, ChoosesTheCodePageFromTheBytes)
         {"plain ASCII\n", windows},
         {"caf\xE9\n", windows},
         {"caf\xC3\xA9 and caf\xE9\n", windows},
-        {"<META CONTENT=\"text/html; CHARSET=UTF-8\">\ncaf\xE9", utf8},
+        {"<META HTTP-EQUIV=Content-Type CONTENT=\"text/html; CHARSET=UTF-8\">\ncaf\xE9", utf8},
+        {"<meta content=\"text/html; charset=utf-8\">\ncaf\xE9", windows},
+        {"\xEF\xBB\xBF"
+         "caf\xE9",
+         utf8},
+        {"<!-- " + std::string(1100, '-') + " --><meta charset=utf8>caf\xE9", utf8},
+        {"<meta charset=iso-8859-1>caf\xC3\xA9", windows},
         {"<meta charset = 'utf-8'>", utf8},
         {"<meta charset=utf-8>", utf8},
         {"<meta charset=iso-8859-1>", windows},
@@ -124,10 +130,135 @@ TEST(DocumentFile, ChoosesTheCodePageFromTheBytes)
         TMarkedEditor editor;
         Open(editor, contents);
         EXPECT_EQ(editor.Document().CodePage(), codePage) << contents;
-        SaveFile(editor.Document(), "out.htm");
+        SaveFile(editor, "out.htm");
         const std::string withLineEnd = contents.ends_with('\n') ? contents : contents + "\n";
         EXPECT_EQ(ReadWholeFile("out.htm"), withLineEnd) << "no byte changes";
     }
+}
+
+TEST(DocumentFile, RefusesUtf16AndUtf32AndLeavesTheDocumentAlone)
+{
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"\xFF\xFE<\0p\0>\0\r\0\n\0"s, "UTF-16"},
+        {"\xFE\xFF\0<\0p\0>\0\r\0\n"s, "UTF-16"},
+        {"\xFF\xFE\0\0<\0\0\0"s, "UTF-32"},
+        {"\0\0\xFE\xFF\0\0\0<"s, "UTF-32"},
+    };
+    for (const auto& [contents, form] : cases) {
+        TMarkedEditor editor;
+        const TReadResult opened = Open(editor, contents);
+        EXPECT_EQ(opened.status, TReadStatus::Refused);
+        EXPECT_EQ(opened.unicodeForm, form);
+        EXPECT_EQ(editor.Text(), "");
+
+        TMarkedEditor other("x|\n");
+        EXPECT_EQ(InsertFile(other, "in.htm", Ignore).status, TReadStatus::Refused);
+        EXPECT_EQ(other.Marked(), "x|\n");
+        EXPECT_FALSE(other.Document().IsDirty());
+        EXPECT_FALSE(other.Undo());
+    }
+}
+
+TEST(DocumentFile, APageThatHasComeToDeclareUtf8IsSavedAsUtf8)
+{
+    // Typed or pasted in, as the edit window puts them: in the document's code page at that moment.
+    const auto type = [](TEditor& editor, std::string_view text) {
+        editor.PrepareFor(text);
+        editor.InsertText(ToCodePage(text, editor.Document().CodePage()));
+    };
+    struct TCase {
+        std::string opened;
+        std::vector<std::string> typed;
+        std::string saved;
+    };
+    const TCase cases[] = {
+        {"", {"<meta charset=\"utf-8\">", "café €"}, "<meta charset=\"utf-8\">café €\n"},
+        {"", {"<meta charset=utf8>Ж"}, "<meta charset=utf8>Ж\n"},
+        {"",
+         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "Ж"},
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>Ж\n"},
+        // The accents came first, so they are converted when the page is saved.
+        {"caf\xE9 \x80\n", {"<meta charset=utf-8>"}, "<meta charset=utf-8>café €\n"},
+        {"<!-- " + std::string(2000, '-') + " -->\n",
+         {"<meta charset=utf-8>é"},
+         "<meta charset=utf-8>é<!-- " + std::string(2000, '-') + " -->\n"},
+        {"", {"<!-- <meta charset=\"utf-8\"> -->", "é"}, "<!-- <meta charset=\"utf-8\"> -->\xE9\n"},
+        {"",
+         {"<meta content=\"text/html; charset=utf-8\">", "é"},
+         "<meta content=\"text/html; charset=utf-8\">\xE9\n"},
+        {"<meta charset=iso-8859-1>\n", {"<p>é"}, "<p>\xE9<meta charset=iso-8859-1>\n"},
+        {"<meta charset=iso-8859-1>\n",
+         {"<meta charset=utf-8>é"},
+         "<meta charset=utf-8>é<meta charset=iso-8859-1>\n"},
+    };
+    for (const auto& [opened, typed, saved] : cases) {
+        TMarkedEditor editor;
+        Open(editor, opened);
+        for (const std::string& text : typed)
+            type(editor, text);
+        SaveFile(editor, "out.htm");
+        EXPECT_EQ(ReadWholeFile("out.htm"), saved) << typed.front();
+    }
+}
+
+TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
+{
+    TMarkedEditor editor;
+    Open(editor, "caf\xE9 \x80 x\n");
+    editor.InsertText("<meta charset=utf-8>");
+    EXPECT_TRUE(editor.Document().IsDueForUtf8());
+    editor.SetCaret(editor.Document().At(0, 26));
+    editor.ConvertToUtf8();
+    EXPECT_EQ(editor.Document().CodePage(), TCodePage::Utf8);
+    editor.InsertText("\xC3\xBC");
+    EXPECT_EQ(editor.Text(), "<meta charset=utf-8>café €ü x") << "the caret stays after €";
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_TRUE(editor.Undo()) << "the declaration, and the conversion with it";
+    EXPECT_EQ(editor.Text(), "caf\xE9 \x80 x");
+    EXPECT_EQ(editor.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_FALSE(editor.Document().IsDueForUtf8());
+
+    // A declaration counts in the head, however far down, and not in the body.
+    TMarkedEditor page;
+    Open(page, "<head>\n<!-- " + std::string(1100, '-') + " -->\n<link rel=x>\n</head>\n<body>\n");
+    page.InsertText("<html>");
+    page.SetCaret(page.Document().At(4, 6));
+    page.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(page.Document().CodePage(), TCodePage::Windows1252);
+    page.SetCaret(page.Document().At(2, 0));
+    page.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(page.Document().CodePage(), TCodePage::Utf8);
+
+    // Within the first 1,024 bytes it counts even after the body has begun.
+    TMarkedEditor text;
+    Open(text, "<p>\n" + std::string(1100, 'x') + "\n");
+    text.InsertText("z");
+    text.SetCaret(text.Document().At(1, 500));
+    text.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(text.Document().CodePage(), TCodePage::Utf8);
+
+    // Where nothing needs converting the page is UTF-8 at once, and Undo still gives back every byte.
+    TMarkedEditor fresh;
+    fresh.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(fresh.Document().CodePage(), TCodePage::Utf8);
+    fresh.InsertText("\xC3\xA9");
+    EXPECT_TRUE(fresh.Undo());
+    EXPECT_TRUE(fresh.Undo());
+    EXPECT_EQ(fresh.Text(), "");
+
+    // A byte beyond ASCII that only the history holds is converted too, so Undo gives it back as it was.
+    TMarkedEditor erased;
+    Open(erased, "caf\xE9");
+    erased.SetCaret(erased.Document().End());
+    EXPECT_TRUE(erased.Backspace());
+    erased.SetCaret(erased.Document().At(0, 0));
+    erased.InsertText("<meta charset=utf-8>");
+    EXPECT_EQ(erased.Document().CodePage(), TCodePage::Windows1252);
+    erased.ConvertToUtf8();
+    EXPECT_TRUE(erased.Undo());
+    EXPECT_TRUE(erased.Undo());
+    EXPECT_EQ(erased.Text(), "caf\xE9");
+    EXPECT_EQ(erased.Document().CodePage(), TCodePage::Windows1252);
 }
 
 TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
@@ -139,6 +270,8 @@ TEST(DocumentFile, InsertsAFileInTheDocumentsCodePage)
         {"<meta charset=utf-8>caf\xE9", TCodePage::Utf8, "<meta charset=utf-8>caf\xC3\xA9"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xD0\x96", TCodePage::Windows1252, "caf\xE9 \x80 &#1046;"},
         {"caf\xE9", TCodePage::Windows1252, "caf\xE9"},
+        // A whole UTF-8 page into a page without a declaration of its own makes that page UTF-8.
+        {"<meta charset=utf-8>\xD0\x96", TCodePage::Windows1252, "<meta charset=utf-8>\xD0\x96"},
     };
     for (const auto& [contents, codePage, inserted] : cases) {
         WriteWholeFile("in.htm", contents);

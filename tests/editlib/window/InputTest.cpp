@@ -1,3 +1,4 @@
+#include "platform/base/CodePage.h"
 #include "tests/editlib/window/Host.h"
 
 #include <QClipboard>
@@ -132,6 +133,50 @@ TEST(EditWindowInput, AUtf8PageTakesAndGivesUtf8)
     host.Press(Qt::Key_Right);
     host.Press(Qt::Key_Delete);
     EXPECT_EQ(host.Saved(), "<p>caf\xC3\xA9\xC3\xBC\xE2\x82\xACx\xD0\x96\xC3\x9F</p>\n");
+}
+
+TEST(EditWindowInput, APageThatComesToDeclareUtf8IsSavedAsUtf8)
+{
+    const auto compose = [](const THost& host, const QString& text) {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(host.edit, &composed);
+    };
+    {
+        const THost host;
+        QTest::keyClicks(host.edit, "<meta charset=\"utf-8\">");
+        compose(host, "café €");
+        EXPECT_EQ(host.Saved(), "<meta charset=\"utf-8\">café €\n");
+    }
+    {
+        // The accents came first: they are converted as the declaration is typed, as part of its last key.
+        const THost host("caf\xE9 \x80\n");
+        QTest::keyClicks(host.edit, "<meta charset=utf8>");
+        compose(host, "Ж");
+        host.Send(EDITDLL_EDITUNDO);
+        QTest::keyClicks(host.edit, "x");
+        host.Send(EDITDLL_EDITUNDO);
+        host.Send(EDITDLL_EDITUNDO);
+        EXPECT_EQ(host.Saved(), "<meta charset=utf8caf\xE9 \x80\n") << "Undo gives back the bytes";
+        QTest::keyClicks(host.edit, ">");
+        compose(host, "Ж");
+        EXPECT_EQ(host.Saved(), "<meta charset=utf8>Жcafé €\n");
+    }
+    {
+        const THost host;
+        QTest::keyClicks(host.edit, "<!-- <meta charset=\"utf-8\"> -->");
+        compose(host, "é");
+        EXPECT_EQ(host.Saved(), "<!-- <meta charset=\"utf-8\"> -->\xE9\n");
+    }
+    for (const std::string& page : {"\n"s, "caf\xE9\n"s}) {
+        const THost host(page);
+        QGuiApplication::clipboard()->setText("<meta charset=utf-8><p>Ж</p>");
+        host.Send(EDITDLL_EDITPASTE);
+        host.Send(EDITDLL_EDITUNDO);
+        EXPECT_EQ(host.Saved(), page);
+        host.Send(EDITDLL_EDITPASTE);
+        EXPECT_EQ(host.Saved(), "<meta charset=utf-8><p>Ж</p>" + FromCodePage(page, TCodePage::Windows1252));
+    }
 }
 
 // A click goes to the nearer edge of the glyph under it, however narrow or wide that glyph is.

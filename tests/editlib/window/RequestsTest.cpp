@@ -153,11 +153,25 @@ TEST(EditWindow, UsesTheDesktopsClipboard)
 TEST(EditWindow, RefusesToCutTooMuch)
 {
     TScriptedUser user;
-    for (const auto& [middle, isCut] : {std::pair(16377, 1), std::pair(16378, 0)}) {
-        const THost host("a\n" + std::string(middle, 'x') + "\nend\n");
+    const auto repeated = [](std::string_view text, int count) {
+        std::string all;
+        for (int i = 0; i < count; ++i)
+            all += text;
+        return all;
+    };
+    // The limit counts bytes, as the help says, so in a UTF-8 page a euro sign takes three of them.
+    const std::pair<std::string, int> cases[] = {
+        {std::string(16377, 'x'), 1},
+        {std::string(16378, 'x'), 0},
+        {repeated("€", 5459), 1},
+        {repeated("€", 5460), 0},
+    };
+    for (const auto& [middle, isCut] : cases) {
+        const THost host("a\n" + middle + "\nend\n");
         host.Send(EDITDLL_EDITSELECTALL);
-        EXPECT_EQ(host.Send(EDITDLL_EDITCUT), isCut);
+        EXPECT_EQ(host.Send(EDITDLL_EDITCUT), isCut) << middle.size();
         EXPECT_EQ(host.Send(EDITDLL_GetDirtyFlag), isCut);
     }
-    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Text is too large for the clipboard"));
+    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Text is too large for the clipboard",
+                                                 "Error: Text is too large for the clipboard"));
 }

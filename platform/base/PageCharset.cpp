@@ -1,0 +1,377 @@
+// What a page's own bytes say of its code page, read the way a browser reads them: a byte order mark, or a
+// prescan of the markup for a <meta> charset, which skips comments and reads attributes as a tag's.
+
+#include "platform/base/CodePage.h"
+#include "platform/base/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool StartsWithIgnoringCase(std::string_view text, size_t at, std::string_view start)
+{
+    return at <= text.size() && EqualsIgnoringCase(text.substr(at, start.size()), start);
+}
+
+/// The code page that a label stands for. Browsers read a page labelled UTF-16 as UTF-8, since the
+/// label's own bytes could not have been read otherwise; every other encoding that they know is read here
+/// as Windows-1252, the one other code page of a document. Nothing for an empty label, which names none.
+std::optional<TCodePage> CodePageOfLabel(std::string_view label)
+{
+    while (!label.empty() && IsSpace(label.front()))
+        label.remove_prefix(1);
+    while (!label.empty() && IsSpace(label.back()))
+        label.remove_suffix(1);
+    if (label.empty())
+        return std::nullopt;
+    static constexpr std::array<std::string_view, 15> utf8Labels = {
+        "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8",   "utf-8",    "utf8",
+        "x-unicode20utf8",   "csunicode",     "iso-10646-ucs-2", "ucs-2",    "unicode",
+        "unicodefeff",       "unicodefffe",   "utf-16",          "utf-16be", "utf-16le"};
+    const std::string lower = LowerCase(label);
+    return std::ranges::find(utf8Labels, lower) != utf8Labels.end() ? TCodePage::Utf8
+                                                                    : TCodePage::Windows1252;
+}
+
+/// The charset named inside a content attribute such as "text/html; charset=utf-8", which is in lower case.
+std::optional<std::string> CharsetInContent(std::string_view content)
+{
+    for (size_t at = 0;;) {
+        const size_t found = content.find("charset", at);
+        if (found == std::string_view::npos)
+            return std::nullopt;
+        at = found + 7;
+        while (at < content.size() && IsSpace(content[at]))
+            ++at;
+        if (at == content.size() || content[at] != '=')
+            continue;
+        ++at;
+        while (at < content.size() && IsSpace(content[at]))
+            ++at;
+        if (at < content.size() && (content[at] == '"' || content[at] == '\'')) {
+            const size_t end = content.find(content[at], at + 1);
+            if (end == std::string_view::npos)
+                return std::nullopt;
+            return std::string(content.substr(at + 1, end - at - 1));
+        }
+        const size_t end = std::min(content.find_first_of(" \t\n\f\r;", at), content.size());
+        return std::string(content.substr(at, end - at));
+    }
+}
+
+struct TAttribute {
+    std::string name;
+    std::string value;
+};
+
+/// Reads the markup from the start, one construct at a time. Every construct ends inside the text or the
+/// prescan ends where it begins, unfinished.
+class TPrescan {
+public:
+    /// A browser looks at the first 1,024 bytes before it parses, and while it parses the head it still
+    /// honours a <meta> there.
+    static constexpr size_t Prescanned = 1024;
+
+    explicit TPrescan(std::string_view bytes) : FBytes(bytes) {}
+
+    TDeclaration Run()
+    {
+        while (FAt < FBytes.size()) {
+            if (FAt >= Prescanned && !FInHead)
+                return {std::nullopt, true, FAt};
+            if (FAt >= Prescanned && FAt < FRawTextEnd) {
+                if (FRawTextEnd == std::string_view::npos)
+                    return {std::nullopt, false};
+                FAt = FRawTextEnd;
+                continue;
+            }
+            if (FBytes[FAt] != '<') {
+                const size_t text = FAt;
+                FAt = std::min(FBytes.find('<', FAt), FBytes.size());
+                // Text outside a tag means that the body has begun.
+                const bool isBlank =
+                    FBytes.substr(text, FAt - text).find_first_not_of(" \t\n\f\r") == std::string_view::npos;
+                FInHead = FInHead && (isBlank || text < FRawTextEnd);
+                continue;
+            }
+            const std::optional<std::optional<TCodePage>> read = ReadConstruct();
+            if (!read)
+                return {std::nullopt, false};
+            if (*read)
+                return {*read, true, FAt};
+        }
+        return {std::nullopt, FBytes.size() >= Prescanned && !FInHead, FBytes.size()};
+    }
+
+private:
+    /// Nothing when the construct runs beyond the text; else the code page that it declares, if any.
+    std::optional<std::optional<TCodePage>> ReadConstruct()
+    {
+        using TResult = std::optional<std::optional<TCodePage>>;
+        const TResult none = std::optional<TCodePage>();
+        if (FBytes.substr(FAt).starts_with("<!--")) {
+            // "<!-->" is a whole comment: its "--" may be the opening one.
+            const size_t end = FBytes.find("-->", FAt + 2);
+            if (end == std::string_view::npos)
+                return std::nullopt;
+            FAt = end + 3;
+            return none;
+        }
+        if (FAt == 0 && StartsWithIgnoringCase(FBytes, 0, "<?xml"))
+            return ReadXmlDeclaration();
+        if (StartsWithIgnoringCase(FBytes, FAt, "<meta") && FAt + 5 < FBytes.size() &&
+            (IsSpace(FBytes[FAt + 5]) || FBytes[FAt + 5] == '/'))
+            return ReadMeta();
+        const bool isEndTag = FBytes.substr(FAt).starts_with("</");
+        const size_t nameAt = FAt + (isEndTag ? 2 : 1);
+        if (nameAt < FBytes.size() && IsLetter(FBytes[nameAt]))
+            return ReadTag(isEndTag, nameAt) ? none : TResult();
+        if (nameAt < FBytes.size() && (FBytes[FAt + 1] == '!' || FBytes[FAt + 1] == '?' || isEndTag)) {
+            const size_t end = FBytes.find('>', FAt);
+            if (end == std::string_view::npos)
+                return std::nullopt;
+            FAt = end + 1;
+            return none;
+        }
+        if (nameAt >= FBytes.size())
+            return std::nullopt;
+        ++FAt;
+        return none;
+    }
+
+    std::optional<std::optional<TCodePage>> ReadMeta()
+    {
+        FAt += 5;
+        std::vector<std::string> names;
+        bool isContentType = false;
+        std::optional<bool> needsPragma;
+        std::optional<std::string> charset;
+        for (;;) {
+            const std::optional<std::optional<TAttribute>> attribute = ReadAttribute();
+            if (!attribute)
+                return std::nullopt;
+            if (!*attribute)
+                break;
+            const auto& [name, value] = **attribute;
+            if (std::ranges::find(names, name) != names.end())
+                continue;
+            names.push_back(name);
+            if (name == "http-equiv") {
+                isContentType = isContentType || value == "content-type";
+            } else if (name == "content" && !charset) {
+                if ((charset = CharsetInContent(value)))
+                    needsPragma = true;
+            } else if (name == "charset") {
+                charset = value;
+                needsPragma = false;
+            }
+        }
+        ++FAt; // the ">"
+        if (!needsPragma || (*needsPragma && !isContentType) || !charset)
+            return std::optional<TCodePage>();
+        return CodePageOfLabel(*charset);
+    }
+
+    /// An XML declaration's encoding, when it is UTF-8, settles it too. Any other is left to the markup,
+    /// as a browser reads an HTML page that begins with one.
+    std::optional<std::optional<TCodePage>> ReadXmlDeclaration()
+    {
+        const size_t end = FBytes.find("?>", FAt);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string declaration = LowerCase(FBytes.substr(0, end));
+        FAt = end + 2;
+        const size_t encoding = declaration.find("encoding");
+        if (encoding == std::string::npos)
+            return std::optional<TCodePage>();
+        size_t at = declaration.find_first_not_of(" \t\r\n", encoding + 8);
+        if (at == std::string::npos || declaration[at] != '=')
+            return std::optional<TCodePage>();
+        at = declaration.find_first_not_of(" \t\r\n", at + 1);
+        if (at == std::string::npos || (declaration[at] != '"' && declaration[at] != '\''))
+            return std::optional<TCodePage>();
+        const size_t close = declaration.find(declaration[at], at + 1);
+        if (close == std::string::npos)
+            return std::optional<TCodePage>();
+        const std::optional<TCodePage> codePage = CodePageOfLabel(declaration.substr(at + 1, close - at - 1));
+        return codePage == TCodePage::Utf8 ? codePage : std::optional<TCodePage>();
+    }
+
+    /// False when the tag runs beyond the text.
+    bool ReadTag(bool isEndTag, size_t nameAt)
+    {
+        const size_t nameEnd = std::min(FBytes.find_first_of(" \t\n\f\r>", nameAt), FBytes.size());
+        if (nameEnd == FBytes.size())
+            return false;
+        const std::string name = LowerCase(FBytes.substr(nameAt, nameEnd - nameAt));
+        FAt = nameEnd;
+        for (;;) {
+            const std::optional<std::optional<TAttribute>> attribute = ReadAttribute();
+            if (!attribute)
+                return false;
+            if (!*attribute)
+                break;
+        }
+        ++FAt; // the ">"
+        if (FAt <= FRawTextEnd)
+            return true; // text, as far as the head is concerned
+        NoteHead(isEndTag, name);
+        if (isEndTag || !IsRawText(name))
+            return true;
+        // A script's or a title's text is no markup, even where it looks like a <meta>; but within the
+        // prescanned bytes a browser reads it as markup all the same.
+        const size_t end = EndOfRawText(name);
+        if (FAt < Prescanned) {
+            FRawTextEnd = end;
+            return true;
+        }
+        FAt = end;
+        return end != std::string_view::npos;
+    }
+
+    /// Whether the head goes on after this tag: the head holds only these, and ends with its end tag.
+    void NoteHead(bool isEndTag, std::string_view name)
+    {
+        static constexpr std::array<std::string_view, 10> inHead = {
+            "html", "head", "meta", "title", "link", "base", "style", "script", "noscript", "template"};
+        if (isEndTag)
+            FInHead = FInHead && name != "head" && name != "html";
+        else
+            FInHead = FInHead && std::ranges::find(inHead, name) != inHead.end();
+    }
+
+    static bool IsRawText(std::string_view name)
+    {
+        return name == "script" || name == "style" || name == "title" || name == "textarea";
+    }
+
+    /// Where the end tag of a raw text element begins; the end of all when it has none.
+    size_t EndOfRawText(std::string_view name) const
+    {
+        const std::string endTag = "</" + std::string(name);
+        for (size_t at = FAt;; ++at) {
+            at = FBytes.find("</", at);
+            if (at == std::string_view::npos || StartsWithIgnoringCase(FBytes, at, endTag))
+                return at;
+        }
+    }
+
+    /// Nothing when the attribute runs beyond the text; an empty one at the tag's ">".
+    std::optional<std::optional<TAttribute>> ReadAttribute()
+    {
+        while (FAt < FBytes.size() && (IsSpace(FBytes[FAt]) || FBytes[FAt] == '/'))
+            ++FAt;
+        if (FAt == FBytes.size())
+            return std::nullopt;
+        if (FBytes[FAt] == '>')
+            return std::optional<TAttribute>();
+        TAttribute attribute;
+        for (;; ++FAt) {
+            if (FAt == FBytes.size())
+                return std::nullopt;
+            const char c = FBytes[FAt];
+            if (c == '=' && !attribute.name.empty()) {
+                ++FAt;
+                return ReadValue(std::move(attribute));
+            }
+            if (IsSpace(c))
+                break;
+            if (c == '/' || c == '>')
+                return attribute;
+            attribute.name += LowerCaseChar(c);
+        }
+        while (FAt < FBytes.size() && IsSpace(FBytes[FAt]))
+            ++FAt;
+        if (FAt == FBytes.size())
+            return std::nullopt;
+        if (FBytes[FAt] != '=')
+            return attribute;
+        ++FAt;
+        return ReadValue(std::move(attribute));
+    }
+
+    std::optional<std::optional<TAttribute>> ReadValue(TAttribute attribute)
+    {
+        while (FAt < FBytes.size() && IsSpace(FBytes[FAt]))
+            ++FAt;
+        if (FAt == FBytes.size())
+            return std::nullopt;
+        if (const char quote = FBytes[FAt]; quote == '"' || quote == '\'') {
+            const size_t end = FBytes.find(quote, FAt + 1);
+            if (end == std::string_view::npos)
+                return std::nullopt;
+            attribute.value = LowerCase(FBytes.substr(FAt + 1, end - FAt - 1));
+            FAt = end + 1;
+            return attribute;
+        }
+        if (FBytes[FAt] == '>')
+            return attribute;
+        const size_t end = FBytes.find_first_of(" \t\n\f\r>", FAt);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        attribute.value = LowerCase(FBytes.substr(FAt, end - FAt));
+        FAt = end;
+        return attribute;
+    }
+
+    std::string_view FBytes;
+    size_t FAt = 0;
+    bool FInHead = true;
+    /// Up to here the bytes are the text of a script or the like, which is read as markup only in the
+    /// prescanned bytes.
+    size_t FRawTextEnd = 0;
+};
+
+} // namespace
+
+TDeclaration DeclaredCodePage(std::string_view start)
+{
+    if (start.starts_with(Utf8Mark))
+        return {TCodePage::Utf8, true, Utf8Mark.size()};
+    return TPrescan(start).Run();
+}
+
+bool DeclaresUtf8(std::string_view start)
+{
+    return DeclaredCodePage(start).codePage == TCodePage::Utf8;
+}
+
+std::optional<std::string_view> OtherUnicodeForm(std::string_view start)
+{
+    // UTF-32's little-endian mark begins with UTF-16's, so it is looked for first.
+    if (start.starts_with(std::string_view("\xFF\xFE\0\0", 4)))
+        return "UTF-32";
+    if (start.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return "UTF-32";
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        return "UTF-16";
+    return std::nullopt;
+}
+
+TCodePage CodePageOf(const TDeclaration& declaration, const TUtf8Watch& bytes)
+{
+    if (declaration.codePage)
+        return *declaration.codePage;
+    return bytes.IsUtf8() ? TCodePage::Utf8 : TCodePage::Windows1252;
+}
+
+TCodePage CodePageOfFile(std::string_view contents)
+{
+    TUtf8Watch watch;
+    watch.Add(contents);
+    return CodePageOf(DeclaredCodePage(contents), watch);
+}
