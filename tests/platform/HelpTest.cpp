@@ -136,6 +136,22 @@ TEST(HelpTopics, DescribeTheCommandsThatNoTagExplains)
         EXPECT_TRUE(help.contains(command)) << command;
 }
 
+TEST(HelpTopics, TheCopyLimitIsGivenInBytes)
+{
+    // In a UTF-8 page a character takes up to four bytes of the limit, so a count of characters misleads.
+    const THelpFile file(BuiltHelpFile);
+    const QRegularExpression limit(R"(16,(?:000|383) (\w+))");
+    int mentions = 0;
+    for (const THelpTopic& topic : file.Topics()) {
+        const QString text = topic.markdown.simplified().remove(u'*');
+        for (const QRegularExpressionMatch& match : limit.globalMatch(text)) {
+            ++mentions;
+            EXPECT_EQ(match.captured(1), "bytes") << topic.title.toStdString();
+        }
+    }
+    EXPECT_GE(mentions, 2);
+}
+
 TEST(HelpTopics, EachHasItsOwnTitleAndNoTagOutsideBackticks)
 {
     const THelpFile file(BuiltHelpFile);
