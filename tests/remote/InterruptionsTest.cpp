@@ -39,7 +39,7 @@ using TWindow = std::unique_ptr<QWidget>;
 const std::pair<const char*, void (*)(TWindow&)> WaysToEnd[] = {
     {"closing the window",
      [](TWindow& window) {
-         QWidget* dialog = window->findChild<QDialog*>();
+         QWidget* dialog = window->findChild<QDialog*>("OpenRemoteDlg");
          (dialog ? dialog : window.get())->close();
      }},
     {"deleting the owner", [](TWindow& window) { window.reset(); }},
