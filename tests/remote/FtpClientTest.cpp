@@ -384,3 +384,33 @@ TEST(FtpClient, StaysInStepWhateverFailsInATransfer)
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "A draft is left behind";
 }
+
+TEST(FtpGetFile, StagesAFileThatMustBeWrittenInPlaceOutsideMemory)
+{
+    const std::string large(64 * 1024 * 1024, 'x');
+    const TOrdinaryUser user;
+    const std::function<TPath()> places[] = {
+        [] {
+            WriteWholeFile("page.htm", "old");
+            std::filesystem::create_hard_link("page.htm", "link.htm");
+            return TPath("page.htm");
+        },
+        [] {
+            std::filesystem::create_directory("locked");
+            WriteWholeFile("locked/page.htm", "old");
+            std::filesystem::permissions("locked", std::filesystem::perms(0555));
+            return TPath("locked/page.htm");
+        },
+    };
+    for (const auto& place : places) {
+        const TPath path = place();
+        TLoggedIn ftp({{"RETR", Sends(large)}});
+        {
+            const TMemoryLimit limit(16 * 1024 * 1024);
+            EXPECT_EQ(ftp.client.FtpGetFile("page.htm", path, {.binary = true}), large.size());
+        }
+        EXPECT_TRUE(ReadWholeFile(path) == large) << path;
+    }
+    EXPECT_TRUE(ReadWholeFile("link.htm") == large) << "The hard link is cut";
+    std::filesystem::permissions("locked", std::filesystem::perms(0755));
+}
