@@ -55,11 +55,15 @@ TEST(HttpFetch, KeepsTheOldFileAndSaysWhyWhenItFails)
     const TFullDisk disk(1000);
     for (const auto& row : cases) {
         const TScriptedServer server(row.script);
-        const auto fetch = [&] {
+        // Once only: each server answers one fetch.
+        std::string message = "no error";
+        try {
             HttpFetch(TWinsock().Sockets(), "http://127.0.0.1" + row.path, "page.htm",
                       [](std::string_view) {}, {server.Port(), row.timeout});
-        };
-        EXPECT_THAT(fetch, ThrowsMessage<std::runtime_error>(row.message));
+        } catch (const std::runtime_error& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, row.message);
         EXPECT_EQ(ReadWholeFile("page.htm"), "old") << row.message;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << "A draft is left behind";
