@@ -67,7 +67,9 @@ TByteCount HttpFetch(TSockets& sockets, std::string_view url, const TPath& path,
     }
 
     const auto transferred = [](TByteCount total) { return std::to_string(total) + " bytes transferred"; };
-    TProgress progress([&](TByteCount total) { report("Retrieving URL: " + transferred(total)); });
+    const auto retrieving = [&](TByteCount total) { report("Retrieving URL: " + transferred(total)); };
+    TProgress progress(retrieving);
+    retrieving(0); // connected, and waiting for the server
     TFileWriter file(path);
     // Many servers wait for the empty line that ends the header lines, even of a request without a version.
     const bool closed = socket->Send(request + "\r\n\r\n", options.timeout) &&
