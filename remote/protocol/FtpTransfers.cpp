@@ -5,11 +5,26 @@
 #include "remote/protocol/Listing.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
 /// What a listing may take of memory. A hundred thousand entries take about 10 MB.
 constexpr size_t LargestListing = 64 * 1024 * 1024;
+
+/// In the user's words.
+std::string WhatFailed(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TFileError& error) {
+        return error.what();
+    } catch (const std::bad_alloc&) {
+        return "Not enough memory.";
+    } catch (...) {
+        return "The transfer failed.";
+    }
+}
 
 std::string PortCommand(TEndpoint endpoint)
 {
@@ -164,16 +179,8 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
             breakOff();
             return std::nullopt;
         }
-    } catch (const TFileError& error) {
-        FDataError = error.what();
-        breakOff();
-        throw;
-    } catch (const std::bad_alloc&) {
-        FDataError = "Not enough memory.";
-        breakOff();
-        throw;
     } catch (...) {
-        FDataError = "The transfer failed.";
+        FDataError = WhatFailed(std::current_exception());
         breakOff();
         throw;
     }

@@ -379,6 +379,7 @@ TEST(FtpClient, StaysInStepWhateverFailsInATransfer)
                 ftp.client.FtpPutFile("page.htm", "page.htm", {});
         };
         EXPECT_THROW(transfer(), std::bad_alloc);
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), "Not enough memory.");
         ftp.client.SetFtpStatusTarget({});
         EXPECT_EQ(ftp.client.FtpGetFile("page.htm", "copy.htm", {}), 4u) << "The replies are out of step";
     }
