@@ -238,3 +238,16 @@ TEST(OpenRemoteDlg, AClickOnTheFirstLineOfAFolderJustEnteredChoosesIt)
     QTest::mouseClick(Child<TMyListBox>(dialog).viewport(), Qt::LeftButton, {}, PlaceOfLine(dialog, 0));
     EXPECT_EQ(Field(dialog, "RemoteFileEdit"), "first.htm");
 }
+
+TEST(RemoteDialogs, SayThatASilentServerTimedOutAndCloseTheConnection)
+{
+    const TScriptedFtpServer server({{"NLST", [](TFtpSession& session) { session.OpenData().ReadToEnd(); }}},
+                                    FtpPort);
+    TScriptedUser user;
+    TOpenRemoteDlg dialog(nullptr, {});
+    LogIn(dialog, "127.0.0.1");
+    EXPECT_EQ(Status(dialog),
+              "Directory List Failed: The server was silent for 10 s. The connection is closed.");
+    EXPECT_TRUE(IsEnabled(dialog, "LoginButton"));
+    EXPECT_FALSE(IsEnabled(dialog, "LogoutButton"));
+}
