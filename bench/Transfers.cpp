@@ -1,7 +1,11 @@
 #include "bench/Measure.h"
 #include "bench/Workloads.h"
+#include "platform/base/SettingsFile.h"
 #include "platform/sockets/Winsock.h"
 #include "remote/protocol/FtpClient.h"
+#include "remote/protocol/FtpSettings.h"
+
+#include <QSettings>
 
 namespace {
 
@@ -40,6 +44,39 @@ std::function<void()> Curl(const QString& direction, const QString& local, const
 
 void CompareTransfers()
 {
+    // Many saved configurations, against Qt's own reader of the same file.
+    constexpr int configurations = 30'000;
+    const TPath folder = std::filesystem::absolute("bench-settings");
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    {
+        std::string names = "[FTPCfg]\r\n";
+        std::string sections;
+        for (int i = 0; i < configurations; ++i) {
+            names += std::to_string(i) + "=server " + std::to_string(i) + "\r\n";
+            sections += "\r\n[FTPCfg:server " + std::to_string(i) + "]\r\nHost=host\r\nUsername=ann\r\n" +
+                        "Password=xyz\r\nDir=/web\r\n";
+        }
+        create_directories(SettingsFolder());
+        WriteWholeFile(SettingsFolder() / SettingsFileName, names + sections);
+    }
+    Compare(
+        "ftp-configurations", "ms", 7,
+        [] {
+            return Milliseconds([] { Require(ConfigNames().size() == configurations, "read the names"); });
+        },
+        [&] {
+            return Milliseconds([&] {
+                QSettings settings(QString::fromStdString((SettingsFolder() / SettingsFileName).string()),
+                                   QSettings::IniFormat);
+                settings.beginGroup("FTPCfg");
+                QStringList names;
+                for (int i = 0; settings.contains(QString::number(i)); ++i)
+                    names << settings.value(QString::number(i)).toString();
+                Require(names.size() == configurations, "read the names with QSettings");
+            });
+        });
+    remove_all(folder);
+
     const TPath served = getenv("VORNIK_SERVED");
     const TPath large = served / "large";
     WriteWholeFile(large, std::string(FileSize, 'x'));

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs a command in a private network, beside three real servers on their usual ports:
+# Runs a command in a private network, beside four real servers on their usual ports:
 #
 #     scripts/with-servers.sh <command> [<argument>...]
 #
-# The command finds their addresses in VORNIK_VSFTPD, VORNIK_PYFTPDLIB and VORNIK_NGINX, and the folder that
-# they all serve, empty at first, in VORNIK_SERVED. Log in as "ftp" with the password "secret". Every port of
+# The command finds their addresses in VORNIK_VSFTPD, VORNIK_PYFTPDLIB, VORNIK_NGINX and VORNIK_PYTHONWEB (the
+# web server of Python's library, which authors run most), and the folder that they all serve, empty at first, in VORNIK_SERVED. Log in as "ftp" with the password "secret". Every port of
 # 127.0.0.1 is free. pyftpdlib greets with a line that is broken in two, as such servers are often set up.
 #
 # Where this cannot be done it says why and exits with 77, for "skipped"; with CI=true it fails.
@@ -32,7 +32,8 @@ ip link set lo up
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export VORNIK_VSFTPD=127.0.0.2 VORNIK_PYFTPDLIB=127.0.0.3 VORNIK_NGINX=127.0.0.4 VORNIK_SERVED=$work/served
+export VORNIK_VSFTPD=127.0.0.2 VORNIK_PYFTPDLIB=127.0.0.3 VORNIK_NGINX=127.0.0.4 VORNIK_PYTHONWEB=127.0.0.5
+export VORNIK_SERVED=$work/served
 mkdir "$VORNIK_SERVED"
 
 cat >"$work/ftp.conf" <<END
@@ -80,8 +81,10 @@ FTPHandler.banner = 'Welcome\r\n   to this host'
 runpy.run_module('pyftpdlib', run_name='__main__')
 " -i $VORNIK_PYFTPDLIB -p 21 -d "$VORNIK_SERVED" -u ftp -P secret --write
 start "$servers/usr/sbin/nginx" -e stderr -c "$work/web.conf"
+start $python -m http.server 80 --bind $VORNIK_PYTHONWEB --directory "$VORNIK_SERVED"
 wait_for $VORNIK_VSFTPD:21
 wait_for $VORNIK_PYFTPDLIB:21
 wait_for $VORNIK_NGINX:80
+wait_for $VORNIK_PYTHONWEB:80
 
 "$@"

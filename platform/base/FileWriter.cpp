@@ -63,11 +63,6 @@ bool WriteAll(int file, std::string_view bytes)
     return true;
 }
 
-bool WriteAt(int file, size_t offset, std::string_view bytes)
-{
-    return lseek(file, static_cast<off_t>(offset), SEEK_SET) >= 0 && WriteAll(file, bytes);
-}
-
 bool CutAt(int file, size_t size)
 {
     return ftruncate(file, static_cast<off_t>(size)) == 0;
@@ -76,6 +71,39 @@ bool CutAt(int file, size_t size)
 bool HasNoWriteBits(mode_t mode)
 {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+/// Copies `size` bytes from one offset to another, a block at a time, so that memory stays flat however
+/// large the file is.
+bool CopyRange(int from, size_t fromOffset, int to, size_t toOffset, size_t size)
+{
+    constexpr size_t blockSize = 256 * 1024;
+    std::string block(std::min(size, blockSize), '\0');
+    for (size_t done = 0; done < size;) {
+        const ssize_t count = TEMP_FAILURE_RETRY(pread(
+            from, block.data(), std::min(block.size(), size - done), static_cast<off_t>(fromOffset + done)));
+        if (count <= 0 || lseek(to, static_cast<off_t>(toOffset + done), SEEK_SET) < 0 ||
+            !WriteAll(to, std::string_view(block.data(), count)))
+            return false;
+        done += count;
+    }
+    return true;
+}
+
+/// A file without a name in the temporary folder, which the system removes when it is closed.
+TFileHandle AnonymousTemporaryFile()
+{
+    std::error_code error;
+    const TPath folder = std::filesystem::temp_directory_path(error);
+    TFileHandle file(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, OwnerOnlyMode));
+    if (file || error)
+        return file;
+    // Some file systems cannot make a file without a name.
+    std::string name = (folder / "vornikax-XXXXXX").string();
+    file = TFileHandle(mkostemp(name.data(), O_CLOEXEC));
+    if (file)
+        unlink(name.c_str());
+    return file;
 }
 
 /// Access control lists are among these. A file system without them is no reason to fail.
@@ -129,10 +157,10 @@ TFileWriter::~TFileWriter()
 
 void TFileWriter::Write(std::string_view bytes)
 {
-    if (FDraft)
-        Require(WriteAll(FDraft.Descriptor(), bytes));
-    else
-        FKeptContents += bytes;
+    if (!FDraft && !FStaged)
+        FStaged = AnonymousTemporaryFile();
+    Require(WriteAll(FDraft ? FDraft.Descriptor() : FStaged.Descriptor(), bytes));
+    FStagedSize += FDraft ? 0 : bytes.size();
 }
 
 void TFileWriter::Commit()
@@ -180,22 +208,31 @@ void TFileWriter::DiscardDraft()
 bool TFileWriter::OverwriteInPlace()
 {
     const int file = FOldFile.Descriptor();
-    const std::optional<std::string> old = TryReadWholeFile(FTarget);
-    if (!old || (FAccess == TFileAccess::OwnerOnly && fchmod(file, OwnerOnlyMode) != 0))
+    const TFileHandle reader(open(FTarget.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat old {};
+    if (!reader || fstat(reader.Descriptor(), &old) != 0 ||
+        (FAccess == TFileAccess::OwnerOnly && fchmod(file, OwnerOnlyMode) != 0))
+        return false;
+    const size_t oldSize = old.st_size;
+    if (!FStaged)
+        FStaged = AnonymousTemporaryFile();
+
+    // What the new contents will cover of the old is kept aside, to be put back on failure.
+    const size_t overlap = std::min(oldSize, FStagedSize);
+    const TFileHandle backup = AnonymousTemporaryFile();
+    if (!FStaged || !backup || !CopyRange(reader.Descriptor(), 0, backup.Descriptor(), 0, overlap))
         return false;
 
     // The part that needs new room goes first, so a full disk shows before any old byte is touched.
-    const std::string_view contents = FKeptContents;
-    const size_t overlap = std::min(old->size(), contents.size());
-    const bool hasRoom = WriteAt(file, overlap, contents.substr(overlap));
-    if (hasRoom && WriteAt(file, 0, contents.substr(0, overlap)) && CutAt(file, contents.size()) &&
-        fsync(file) == 0)
+    const int staged = FStaged.Descriptor();
+    const bool hasRoom = CopyRange(staged, overlap, file, overlap, FStagedSize - overlap);
+    if (hasRoom && CopyRange(staged, 0, file, 0, overlap) && CutAt(file, FStagedSize) && fsync(file) == 0)
         return true;
     // The first failure is the one to tell, whatever putting the old bytes back does to the error number.
     const int error = errno;
     if (hasRoom)
-        WriteAt(file, 0, *old);
-    CutAt(file, old->size());
+        CopyRange(backup.Descriptor(), 0, file, 0, overlap);
+    CutAt(file, oldSize);
     errno = error;
     return false;
 }

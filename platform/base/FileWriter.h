@@ -33,10 +33,12 @@ private:
     TFileHandle FOldFile;
 
     // The new contents go into a draft beside the target, which then takes its name. Where that cannot be
-    // done, or would cut a hard link or change the owner, they are kept in memory and written in place.
+    // done, or would cut a hard link or change the owner, they wait in the temporary folder and are then
+    // copied over the old contents.
     TPath FDraftPath;
     TFileHandle FDraft;
-    std::string FKeptContents;
+    TFileHandle FStaged;
+    size_t FStagedSize = 0;
 };
 
 void WriteWholeFile(const TPath& path, std::string_view contents, TFileAccess access = TFileAccess::Usual);

@@ -108,10 +108,32 @@ TStrings TProfile::ReadSectionValues(std::string_view section) const
     return values;
 }
 
+std::unordered_map<std::string, std::string> TProfile::ReadSection(std::string_view section) const
+{
+    std::unordered_map<std::string, std::string> entries;
+    for (const TLine& line : FLines) {
+        if (line.key && line.IsIn(section))
+            entries.try_emplace(LowerCase(*line.key), line.value);
+    }
+    return entries;
+}
+
+TProfile::TLine TProfile::Entry(std::string_view section, std::string_view key, std::string_view value)
+{
+    return {Stored(key, "=[;") + "=" + Stored(value), std::string(section), std::string(key),
+            std::string(value)};
+}
+
+void TProfile::AppendSectionHeader(std::string_view section)
+{
+    if (!FLines.empty() && !FLines.back().text.empty())
+        FLines.push_back({.section = FLines.back().section});
+    FLines.push_back({"[" + Stored(section, "]") + "]", std::string(section)});
+}
+
 void TProfile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    TLine entry{Stored(key, "=[;") + "=" + Stored(value), std::string(section), std::string(key),
-                std::string(value)};
+    TLine entry = Entry(section, key, value);
     if (const size_t index = Find(section, key); index < FLines.size()) {
         FLines[index] = std::move(entry);
         return;
@@ -125,9 +147,7 @@ void TProfile::WriteString(std::string_view section, std::string_view key, std::
         return;
     }
 
-    if (!FLines.empty() && !FLines.back().text.empty())
-        FLines.push_back({.section = FLines.back().section});
-    FLines.push_back({"[" + Stored(section, "]") + "]", std::string(section)});
+    AppendSectionHeader(section);
     FLines.push_back(std::move(entry));
 }
 
@@ -147,6 +167,17 @@ void TProfile::EraseSection(std::string_view section)
     std::erase_if(FLines, [&](const TLine& line) {
         return line.IsIn(section) && !Trimmed(line.text).starts_with(';');
     });
+}
+
+void TProfile::ReplaceSection(std::string_view section,
+                              const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    EraseSection(section);
+    if (entries.empty())
+        return;
+    AppendSectionHeader(section);
+    for (const auto& [key, value] : entries)
+        FLines.push_back(Entry(section, key, value));
 }
 
 void TProfile::Save() const

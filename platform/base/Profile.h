@@ -3,6 +3,8 @@
 #include "platform/base/FileWriter.h"
 #include "platform/base/Text.h"
 
+#include <unordered_map>
+
 /// A profile (INI) file, opened for one job: read from it, or change it and Save.
 ///
 /// Names compare without letter case. Order, comments and unknown entries are kept. Any name or value that
@@ -19,11 +21,18 @@ public:
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
     /// The values of a section in the order of the file.
     TStrings ReadSectionValues(std::string_view section) const;
+    /// The entries of a section by their names in lower case. Of two with the same name, the first counts,
+    /// as for ReadString.
+    std::unordered_map<std::string, std::string> ReadSection(std::string_view section) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
     void EraseSection(std::string_view section);
+    /// Erases the section and writes these entries into it, in their order: the same as EraseSection and a
+    /// WriteString for each, but in one pass however many there are.
+    void ReplaceSection(std::string_view section,
+                        const std::vector<std::pair<std::string, std::string>>& entries);
 
     /// Writes all changes at once. Throws TFileError, also rather than replace a file that it could not read.
     void Save() const;
@@ -40,6 +49,9 @@ private:
 
     /// The entry's index in FLines, or the number of lines.
     size_t Find(std::string_view section, std::string_view key) const;
+    static TLine Entry(std::string_view section, std::string_view key, std::string_view value);
+    /// Begins a new section at the end of the file.
+    void AppendSectionHeader(std::string_view section);
 
     TPath FPath;
     TFileAccess FAccess;

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <stdexcept>
+
 bool ShowModal(QDialog& dialog)
 {
     bool ownerClosed = false;
@@ -29,8 +31,15 @@ void RunGuarded(QWidget* owner, const std::function<void()>& action)
     try {
         try {
             action();
-        } catch (const std::exception& error) {
+        } catch (const std::bad_alloc&) {
+            ShowError(livingOwner, NotEnoughMemory);
+        } catch (const std::length_error&) {
+            ShowError(livingOwner, NotEnoughMemory);
+        } catch (const std::runtime_error& error) {
             ShowError(livingOwner, error.what());
+        } catch (const std::exception&) {
+            // Its text is the library's, not the user's.
+            ShowError(livingOwner, "The command could not be completed.");
         }
     } catch (const TOwnerClosed&) {
         // There is nobody left to tell.

@@ -15,5 +15,8 @@ struct TOwnerClosed {};
 /// Its owner's windows are blocked meanwhile; the help window is not.
 bool ShowModal(QDialog& dialog);
 
-/// Runs a command or an event handler. An error ends it with an error box, and never reaches Qt.
+inline constexpr char NotEnoughMemory[] = "Not enough memory.";
+
+/// Runs a command or an event handler. An error ends it with an error box, and never reaches Qt. Only our
+/// own errors, std::runtime_error, are worded for the user: the box tells the others in our words.
 void RunGuarded(QWidget* owner, const std::function<void()>& action);

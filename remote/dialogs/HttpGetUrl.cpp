@@ -2,9 +2,11 @@
 
 #include "platform/desktop/Modal.h"
 #include "platform/sockets/Winsock.h"
+#include "remote/dialogs/FetchBox.h"
 
 #include <QEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -43,12 +45,23 @@ TByteCount Fetch(QWidget* owner, std::string_view url, const TPath& path, const 
     const QScopedValueRollback running(Fetching, true);
     const TWinsock winsock;
     const TCancelOnClose watcher(owner, winsock.Sockets());
+    // The owner may take the box with it.
+    const QPointer<TFetchBox> box = new TFetchBox(owner, winsock.Sockets(), UrlHost(url));
+    const QScopeGuard closeBox([&] { delete box; });
+    const auto showProgress = [&](std::string_view text) {
+        showStatus(text);
+        if (box)
+            box->ShowProgress(text);
+    };
     try {
-        return HttpFetch(winsock.Sockets(), url, path, showStatus);
+        return HttpFetch(winsock.Sockets(), url, path, showProgress);
+    } catch (const TFetchCancelled&) {
+        showStatus({});
+        return 0;
     } catch (const std::runtime_error&) {
+        showStatus({});
         if (winsock.Sockets().State() == TSocketsState::Cancelled)
             return 0;
-        showStatus({});
         throw;
     }
 }

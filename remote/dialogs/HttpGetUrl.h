@@ -4,7 +4,8 @@
 
 class QWidget;
 
-/// Fetches a document into a file and gives its size. A failure is shown over `owner`, and gives 0.
+/// Fetches a document into a file and gives its size. A failure is shown over `owner`, and gives 0. A small
+/// box shows the progress, and its Cancel button ends the fetch quietly, with 0.
 ///
 /// The program's windows stay usable meanwhile, so any of them may be gone afterwards. When `owner` is closed
 /// or the program quits, the fetch ends without a word and gives 0; when `owner` is deleted, it throws

@@ -2,16 +2,35 @@
 
 #include "platform/base/Text.h"
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
+
+/// The lines of a directory listing, shown as they are needed: a listing of millions of lines is neither
+/// copied nor laid out in advance.
+class TListingModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    void SetLines(TStrings lines);
+    const TStrings& Lines() const { return FLines; }
+
+    int rowCount(const QModelIndex& parent) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    TStrings FLines;
+};
 
 /// The lines of a directory listing.
-class TMyListBox : public QListWidget {
+class TMyListBox : public QListView {
     Q_OBJECT
 
 public:
     TMyListBox();
 
+    /// Selects nothing.
     void SetLines(TStrings lines);
+    int Count() const { return static_cast<int>(FModel.Lines().size()); }
     /// As the server sent it, whatever its encoding. Empty when no line is selected.
     std::string SelectedLine() const;
 
@@ -30,6 +49,6 @@ private:
     void Click();
     void Change();
 
-    TStrings FLines;
+    TListingModel FModel;
     int FLastIndex = -1;
 };

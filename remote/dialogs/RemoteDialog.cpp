@@ -180,7 +180,11 @@ void TRemoteDialog::WhileBusy(const std::function<void()>& operation)
     SetBusyCursor(true);
     const QScopeGuard restore([&] {
         SetBusyCursor(false);
-        SetButtonState(before);
+        // A connection that can no longer be used is closed, and shows so, for the user to log in anew.
+        const bool lost = FConnection && Client().IsAborted();
+        if (lost)
+            Client().Leave();
+        SetButtonState(lost ? TButtonState::Idle : before);
         if (pressed && pressed != LoginButton)
             pressed->setFocus();
     });

@@ -126,5 +126,10 @@ void TRemoteDialog::FtpStatusMessage(TFtpReport report)
 
 void TRemoteDialog::ShowFailure(std::string_view prefix)
 {
-    ShowStatus(Client().IsAborted() ? ConnectionAborted : std::string(prefix) + Client().GetFtpStatusText());
+    if (Client().IsAbortedByUser())
+        ShowStatus(ConnectionAborted);
+    else if (Client().IsAborted())
+        ShowStatus(std::string(prefix) + Client().GetFtpStatusText() + " The connection is closed.");
+    else
+        ShowStatus(std::string(prefix) + Client().GetFtpStatusText());
 }

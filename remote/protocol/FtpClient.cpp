@@ -100,9 +100,9 @@ int TFtpClient::ReadReply(std::string_view secret)
         FStatusText = FirstCharacters(WithoutSecret(reply->text, secret), LongestStatusText);
     } else {
         // The user knows why when it was the abort.
-        if (FSockets.State() != TSocketsState::Cancelled)
+        if (!FAbortedByUser)
             FStatusText = "The server gave no complete reply.";
-        FtpAbort();
+        FSockets.Cancel();
     }
     FReplyCode = reply ? reply->code : 0;
     return FReplyCode;

@@ -41,8 +41,15 @@ public:
 
     /// Ends the operation that is running. The server's replies are out of step from then on, so all later
     /// operations fail. A time-out or a lost connection does the same.
-    void FtpAbort() { FSockets.Cancel(); }
+    void FtpAbort()
+    {
+        FAbortedByUser = FSockets.State() == TSocketsState::Running;
+        FSockets.Cancel();
+    }
+    /// True once the connection is of no further use: after FtpAbort, a time-out, or a lost connection.
     bool IsAborted() const { return FSockets.State() != TSocketsState::Running; }
+    /// True when that was FtpAbort.
+    bool IsAbortedByUser() const { return FAbortedByUser; }
 
     void ChangeToParentDirectory() { Command("CDUP"); }
 
@@ -56,7 +63,8 @@ public:
     std::optional<TByteCount> FtpPutFile(const TPath& localPath, std::string_view remoteName, TFtpMode mode);
 
 private:
-    /// Moves the bytes over a data connection. False when that broke. May throw TFileError.
+    /// Moves the bytes over a data connection. False when that broke, or when it gives up and puts the reason
+    /// in FDataError. May throw.
     using TDataMover = std::function<bool(TSocket&, TProgress&)>;
 
     // The control connection, in FtpClient.cpp.
@@ -72,6 +80,8 @@ private:
     std::unique_ptr<TSocket> FtpPasv();
     std::unique_ptr<TSocket> OpenDataSocket(bool passive) { return passive ? FtpPasv() : FtpPort(); }
     std::unique_ptr<TSocket> AcceptServer(TSocket& listener);
+    /// Why the bytes stopped coming, when the mover did not say.
+    std::string WhyDataStopped() const;
     std::optional<TByteCount> Transfer(std::unique_ptr<TSocket> socket, bool passive,
                                        std::string_view command, const TDataMover& move);
     std::optional<TByteCount> TransferFile(std::string_view command, TFtpMode mode, const TDataMover& move);
@@ -86,4 +96,6 @@ private:
     std::optional<TLineReader> FReplyLines;
     int FReplyCode = 0;
     std::string FStatusText;
+    std::string FDataError; ///< why the transfer that runs has failed, in the mover's words
+    bool FAbortedByUser = false;
 };

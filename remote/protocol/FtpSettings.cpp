@@ -21,14 +21,13 @@ std::string ConfigSection(std::string_view name)
 
 TStrings ConfigNames()
 {
-    const TProfile settings = OpenSettings();
+    // In one pass over the file, for there may be many thousands.
+    std::unordered_map<std::string, std::string> entries = OpenSettings().ReadSection(NamesSection);
     TStrings names;
-    while (true) {
-        std::string name = settings.ReadString(NamesSection, std::to_string(names.size()));
-        if (name.empty())
-            return names;
-        names.push_back(std::move(name));
-    }
+    for (auto entry = entries.find("0"); entry != entries.end() && !entry->second.empty();
+         entry = entries.find(std::to_string(names.size())))
+        names.push_back(std::move(entry->second));
+    return names;
 }
 
 TFtpConfig ReadConfig(std::string_view name)
@@ -50,11 +49,12 @@ void SaveConfig(std::string_view name, const TFtpConfig& config)
                              [&](const std::string& listed) { return EqualsIgnoringCase(listed, name); }))
         names.emplace(names.begin(), name);
 
-    TProfile settings = OpenSettings();
-    settings.EraseSection(NamesSection);
+    std::vector<std::pair<std::string, std::string>> entries;
     for (size_t i = 0; i < names.size(); ++i)
-        settings.WriteString(NamesSection, std::to_string(i), names[i]);
-    settings.WriteString(NamesSection, LastConfigKey, name);
+        entries.emplace_back(std::to_string(i), std::move(names[i]));
+    entries.emplace_back(LastConfigKey, name);
+    TProfile settings = OpenSettings();
+    settings.ReplaceSection(NamesSection, entries);
 
     const std::string section = ConfigSection(name);
     settings.WriteString(section, "Host", config.host);

@@ -5,8 +5,26 @@
 #include "remote/protocol/Listing.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
+
+/// What a listing may take of memory. A hundred thousand entries take about 10 MB.
+constexpr size_t LargestListing = 64 * 1024 * 1024;
+
+/// In the user's words.
+std::string WhatFailed(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TFileError& error) {
+        return error.what();
+    } catch (const std::bad_alloc&) {
+        return "Not enough memory.";
+    } catch (...) {
+        return "The transfer failed.";
+    }
+}
 
 std::string PortCommand(TEndpoint endpoint)
 {
@@ -84,14 +102,14 @@ bool TFtpClient::FtpList(std::string_view directory, TStrings& items, bool passi
     // Many servers refuse the options, or ignore them and send bare names, which do not tell what is a
     // directory.
     const bool bareNames = listed && !items.empty() && std::ranges::none_of(items, IsLongListingLine);
-    if (bareNames || (!listed && FReplyCode / 100 == 5)) {
+    if (bareNames || (!listed && FReplyCode / 100 == 5 && FDataError.empty())) {
         items.clear();
         socket = OpenDataSocket(passive);
         if (!socket)
             return false;
         listed = ReadListing(std::move(socket), passive, "LIST", items);
     }
-    if (!listed && !IsAborted() && FReplyCode / 100 != 2)
+    if (!listed && !IsAborted() && (FReplyCode / 100 != 2 || !FDataError.empty()))
         FTarget.showError(FStatusText);
     return listed;
 }
@@ -146,18 +164,23 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
         socket = AcceptServer(*socket);
 
     TProgress progress([this](TByteCount total) { Report(std::to_string(total) + " bytes"); });
+    FDataError.clear();
     // The reset keeps the server from taking part of a file for the whole. Its last reply is read in any
-    // case, or it would be taken for the answer to the next command.
+    // case, or it would be taken for the answer to the next command; only when that fails is the
+    // connection given up. A server that saw nothing amiss says so, which is not why the transfer failed.
     const auto breakOff = [&] {
         CloseSocketHard(socket);
-        ReadReply();
+        const int code = ReadReply();
+        if (!FDataError.empty() || code / 100 == 2 || code == 0)
+            FStatusText = FDataError.empty() ? WhyDataStopped() : FDataError;
     };
     try {
         if (!socket || !move(*socket, progress)) {
             breakOff();
             return std::nullopt;
         }
-    } catch (const TFileError&) {
+    } catch (...) {
+        FDataError = WhatFailed(std::current_exception());
         breakOff();
         throw;
     }
@@ -165,6 +188,15 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
     socket.reset();
     const int code = ReadReply();
     return code == 226 || code == 250 ? std::optional(progress.Total()) : std::nullopt;
+}
+
+std::string TFtpClient::WhyDataStopped() const
+{
+    if (FAbortedByUser)
+        return "Connection Aborted.";
+    if (FSockets.State() == TSocketsState::TimedOut)
+        return SilenceText(FTimeout);
+    return "The data connection broke off.";
 }
 
 std::optional<TByteCount> TFtpClient::TransferFile(std::string_view command, TFtpMode mode,
@@ -181,8 +213,15 @@ bool TFtpClient::ReadListing(std::unique_ptr<TSocket> socket, bool passive, std:
 {
     const auto readLines = [&](TSocket& data, TProgress& progress) {
         TLineReader lines(data, FTimeout);
+        size_t held = 0;
         while (std::optional<std::string> line = lines.FtpReadLine()) {
             progress.Add(line->size());
+            // An empty line costs memory too, so an endless run of them is stopped as well.
+            held += line->size() + sizeof(std::string);
+            if (held > LargestListing) {
+                FDataError = "The listing is longer than 64 MB, so it was given up.";
+                return false;
+            }
             items.push_back(std::move(*line));
         }
         return !lines.Failed();

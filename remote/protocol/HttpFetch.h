@@ -15,7 +15,11 @@ struct THttpOptions {
     TTimeout timeout = std::chrono::seconds(30); ///< the longest wait for a byte
 };
 
-/// Fetches a document and gives its size. The file is replaced only when all of it has arrived.
-/// Throws std::runtime_error, worded for the user.
+/// The fetch was ended by TSockets::Cancel.
+struct TFetchCancelled {};
+
+/// Fetches a document and gives its size. The file is replaced only when at least one byte arrived and the
+/// server then closed the connection in good order. Throws std::runtime_error, worded for the user, or
+/// TFetchCancelled.
 TByteCount HttpFetch(TSockets& sockets, std::string_view url, const TPath& path, const TStatusReport& report,
                      const THttpOptions& options = {});

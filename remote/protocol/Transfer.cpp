@@ -6,6 +6,14 @@ constexpr std::chrono::milliseconds TimeBetweenReports(100);
 
 } // namespace
 
+std::string SilenceText(TTimeout timeout)
+{
+    const auto time = timeout.value_or(std::chrono::milliseconds::zero());
+    const std::string duration = time.count() % 1000 == 0 ? std::to_string(time.count() / 1000) + " s"
+                                                          : std::to_string(time.count()) + " ms";
+    return "The server was silent for " + duration + ".";
+}
+
 void TProgress::Add(size_t bytes)
 {
     FTotal += bytes;

@@ -11,6 +11,9 @@ using TByteCount = std::uint64_t;
 inline constexpr char ConnectionFailed[] = "Connection failed.";
 inline constexpr char TransferFailed[] = "File Transfer Failed.";
 
+/// Why a wait for the server ended after `timeout`: "The server was silent for 10 s."
+std::string SilenceText(TTimeout timeout);
+
 /// Counts the bytes of a transfer, and reports their total no more often than anyone could read it.
 class TProgress {
 public:

@@ -71,12 +71,17 @@ TEST(MessageBoxes, AreWideEnoughForTheirCaptionBesideTheTitleBarsButtons)
     }
 }
 
-TEST(Modal, AnErrorEndsACommandWithABox)
+TEST(Modal, AnErrorEndsACommandWithABoxInOurOwnWords)
 {
     TScriptedUser user;
     RunGuarded(nullptr, [] { WriteWholeFile("<b>/page.htm", ""); });
+    RunGuarded(nullptr, [] { throw std::bad_alloc(); });
+    RunGuarded(nullptr, [] { std::string().reserve(std::string().max_size() + 1); });
+    RunGuarded(nullptr, [] { throw std::logic_error("vector::_M_range_check"); });
     EXPECT_THAT(user.TakeMessages(),
-                ElementsAre("Error: Unable to write to <b>/page.htm: the folder does not exist."));
+                ElementsAre("Error: Unable to write to <b>/page.htm: the folder does not exist.",
+                            "Error: Not enough memory.", "Error: Not enough memory.",
+                            "Error: The command could not be completed."));
 }
 
 TEST(FileDialogs, TheHtmlFilterTakesAnyCaseAndTheLongExtension)

@@ -23,6 +23,26 @@ TEST(Profile, ChangesOnlyWhatItIsToldTo)
         "; mine\n[Setup]\nodd line\nWrap = 1 \nNew=1\n\n; next\n[Other]\nb=x=y\na=1\n\n[Font]\nSize=-13\n");
 }
 
+TEST(Profile, ReadsAndReplacesASectionInOnePassAsEntryByEntry)
+{
+    const std::string file = "[Names]\n0=a\n; about b\n1=b\n0=again\n[Other]\nk=v\n";
+    WriteWholeFile("p.ini", file);
+    TProfile whole("p.ini");
+    EXPECT_EQ(whole.ReadSection("NAMES"),
+              (std::unordered_map<std::string, std::string>{{"0", "a"}, {"1", "b"}}));
+    whole.ReplaceSection("names", {{"0", "x"}, {"Last", " y"}});
+
+    TProfile byEntry("p.ini");
+    byEntry.EraseSection("names");
+    byEntry.WriteString("names", "0", "x");
+    byEntry.WriteString("names", "Last", " y");
+    whole.Save();
+    const std::string replaced = ReadWholeFile("p.ini");
+    byEntry.Save();
+    EXPECT_EQ(replaced, ReadWholeFile("p.ini"));
+    EXPECT_EQ(TProfile("p.ini").ReadString("Names", "last"), " y");
+}
+
 TEST(Profile, AnyNameOrValueReadsBackAndAddsNoLine)
 {
     for (const std::string_view text : {""sv, " padded\t"sv, "\"quoted\""sv, "\""sv, "a\r\n[Evil]\r\nk=v"sv,

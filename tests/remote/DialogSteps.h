@@ -33,18 +33,27 @@ inline void LogIn(const QDialog& dialog, std::string_view host)
     Click(dialog, "LoginButton");
 }
 
-inline QList<QListWidgetItem*> LinesEndingIn(const QDialog& dialog, const QString& name)
+inline QModelIndexList LinesEndingIn(const QDialog& dialog, const QString& name)
 {
-    return Child<TMyListBox>(dialog).findItems(" " + name, Qt::MatchEndsWith | Qt::MatchCaseSensitive);
+    const QAbstractItemModel& lines = *Child<TMyListBox>(dialog).model();
+    return lines.match(lines.index(0, 0), Qt::DisplayRole, " " + name, -1,
+                       Qt::MatchEndsWith | Qt::MatchCaseSensitive);
+}
+
+/// Where a user would click on the line, in the list's viewport.
+inline QPoint PlaceOfLine(const QDialog& dialog, int row)
+{
+    const auto& list = Child<TMyListBox>(dialog);
+    return list.visualRect(list.model()->index(row, 0)).topLeft() + QPoint(4, 4);
 }
 
 /// Of a dialog that is shown.
 inline void DoubleClickLine(const QDialog& dialog, const QString& name)
 {
-    const QList<QListWidgetItem*> lines = LinesEndingIn(dialog, name);
+    const QModelIndexList lines = LinesEndingIn(dialog, name);
     ASSERT_EQ(lines.size(), 1) << name.toStdString();
-    const auto& list = Child<TMyListBox>(dialog);
-    const QPoint point = list.visualItemRect(lines.first()).topLeft() + QPoint(4, 4);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+    const QPoint point = PlaceOfLine(dialog, lines.first().row());
+    QWidget* viewport = Child<TMyListBox>(dialog).viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
 }

@@ -62,6 +62,14 @@ std::string Lines(size_t bytes)
     return lines;
 }
 
+std::string Repeated(const std::string& text, size_t times)
+{
+    std::string all;
+    for (size_t i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 /// Sends a line every few milliseconds for as long as given, then the line that ends the reply.
 TAnswer Trickles(std::string line, std::chrono::milliseconds during, std::string end)
 {
@@ -177,23 +185,27 @@ TEST(FtpGetFile, ReplacesTheFileOnlyOnSuccess)
     const struct {
         const char* what;
         TAnswer answer;
-        std::optional<std::string> file;
+        std::string status;
+        std::optional<std::string> file = {};
     } cases[] = {
-        {"a file", Sends("new", "250 Done"), "new"},
-        {"an empty file", Sends(""), ""},
-        {"refused", Replies("550 No such file")},
-        {"given up by the server", Sends("half", "451 Disk error")},
-        {"a broken connection", BreaksOff},
-        {"a full disk", Sends(std::string(2000, 'x'))},
+        {"a file", Sends("new", "250 Done"), "250 Done", "new"},
+        {"an empty file", Sends(""), "226 Done", ""},
+        {"refused", Replies("550 No such file"), "550 No such file"},
+        {"given up by the server", Sends("half", "451 Disk error"), "451 Disk error"},
+        // Not the server's "226 All is well".
+        {"a broken connection", BreaksOff, "The data connection broke off."},
+        {"a full disk", Sends(std::string(2000, 'x')),
+         "Unable to write to page.htm: the file would be larger than the system allows."},
     };
     const TFullDisk disk(1000);
     for (const bool passive : {false, true}) {
-        for (const auto& [what, answer, file] : cases) {
+        for (const auto& [what, answer, status, file] : cases) {
             SCOPED_TRACE(what);
             WriteWholeFile("page.htm", "old");
             TLoggedIn ftp({{"RETR", answer}});
             EXPECT_EQ(ftp.client.FtpGetFile("a b", "page.htm", {.binary = true, .passive = passive}),
                       file ? std::optional(file->size()) : std::nullopt);
+            EXPECT_EQ(ftp.client.GetFtpStatusText(), status);
             EXPECT_EQ(ReadWholeFile("page.htm"), file.value_or("old"));
             EXPECT_TRUE(ftp.client.FtpQuit()) << "The replies are out of step";
             EXPECT_THAT(ftp.server.TakeCommands(),
@@ -290,6 +302,10 @@ TEST(FtpList, AsksOnceMoreWhenTheFirstAnswerIsOfNoUse)
     } cases[] = {
         {"long lines", {{"NLST", Sends("total 1\r\n\r\n" + longName)}}, true, {"total 1", "", longName}},
         {"nothing there", {{"NLST", Sends("")}}, true},
+        {"a hundred thousand entries",
+         {{"NLST", Sends(Repeated(LongLine + "\r\n", 100'000))}},
+         true,
+         TStrings(100'000, LongLine)},
         {"refused", {{"LIST", Sends(LongLine + "\n")}}, true, {LongLine}},
         {"refused late", {{"NLST", Sends("", "550 No")}, {"LIST", Sends(LongLine)}}, true, {LongLine}},
         {"bare names", {{"NLST", Sends("data.htm\r\n")}, {"LIST", Sends(LongLine)}}, true, {LongLine}},
@@ -320,4 +336,83 @@ TEST(FtpList, GivesUpOnASilentDataConnection)
     TStrings items;
     EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret") && ftp.client.FtpList("", items, false));
     EXPECT_TRUE(ftp.client.IsAborted());
+    EXPECT_FALSE(ftp.client.IsAbortedByUser());
+    EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server was silent for 200 ms.");
+}
+
+TEST(FtpList, GivesUpAnEndlessListingAndStaysInStep)
+{
+    const auto endless = [](std::string line) {
+        return [=](TFtpSession& session) {
+            session.OpenData().SendForever(line);
+            session.Reply("426 Broken off");
+        };
+    };
+    for (const std::string& line : {LongLine + "\r\n", "\n"s}) {
+        TLoggedIn ftp({{"NLST", endless(line)}, {"RETR", Sends("text")}});
+        TStrings items;
+        EXPECT_FALSE(ftp.client.FtpList("", items, true));
+        EXPECT_THAT(ftp.errors, ElementsAre("The listing is longer than 64 MB, so it was given up."));
+        EXPECT_GT(items.size(), 100'000u);
+        EXPECT_EQ(ftp.client.FtpGetFile("page.htm", "page.htm", {}), 4u);
+    }
+}
+
+TEST(FtpClient, StaysInStepWhateverFailsInATransfer)
+{
+    WriteWholeFile("page.htm", "text");
+    for (const std::string command : {"RETR", "NLST", "STOR"}) {
+        SCOPED_TRACE(command);
+        std::string stored;
+        TLoggedIn ftp({{"RETR", Sends("text")}, {"NLST", Sends(Lines(10'000))}, {"STOR", Stores(stored)}});
+        // Whatever fails in the middle of a transfer: here the memory, as the first bytes are counted.
+        ftp.client.SetFtpStatusTarget({.report = [&](TFtpReport) {
+            if (ftp.client.GetFtpStatusText().ends_with(" bytes"))
+                throw std::bad_alloc();
+        }});
+        TStrings items;
+        const auto transfer = [&] {
+            if (command == "RETR")
+                ftp.client.FtpGetFile("page.htm", "copy.htm", {});
+            else if (command == "NLST")
+                ftp.client.FtpList("", items, false);
+            else
+                ftp.client.FtpPutFile("page.htm", "page.htm", {});
+        };
+        EXPECT_THROW(transfer(), std::bad_alloc);
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), "Not enough memory.");
+        ftp.client.SetFtpStatusTarget({});
+        EXPECT_EQ(ftp.client.FtpGetFile("page.htm", "copy.htm", {}), 4u) << "The replies are out of step";
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "A draft is left behind";
+}
+
+TEST(FtpGetFile, StagesAFileThatMustBeWrittenInPlaceOutsideMemory)
+{
+    const std::string large(64 * 1024 * 1024, 'x');
+    const TOrdinaryUser user;
+    const std::function<TPath()> places[] = {
+        [] {
+            WriteWholeFile("page.htm", "old");
+            std::filesystem::create_hard_link("page.htm", "link.htm");
+            return TPath("page.htm");
+        },
+        [] {
+            std::filesystem::create_directory("locked");
+            WriteWholeFile("locked/page.htm", "old");
+            std::filesystem::permissions("locked", std::filesystem::perms(0555));
+            return TPath("locked/page.htm");
+        },
+    };
+    for (const auto& place : places) {
+        const TPath path = place();
+        TLoggedIn ftp({{"RETR", Sends(large)}});
+        {
+            const TMemoryLimit limit(16 * 1024 * 1024);
+            EXPECT_EQ(ftp.client.FtpGetFile("page.htm", path, {.binary = true}), large.size());
+        }
+        EXPECT_TRUE(ReadWholeFile(path) == large) << path;
+    }
+    EXPECT_TRUE(ReadWholeFile("link.htm") == large) << "The hard link is cut";
+    std::filesystem::permissions("locked", std::filesystem::perms(0755));
 }

@@ -14,7 +14,9 @@ TEST(HttpFetch, SendsOneLineAndSavesTheWholeAnswer)
     const std::string total = std::to_string(answer.size()) + " bytes transferred";
     std::string request;
     TScriptedServer server([&](TPeer& client) {
-        request = client.ReadLine();
+        // As the web servers do that wait for the end of the header lines before they answer.
+        for (std::string line; line != "\r\n" && !(line = client.ReadLine()).empty();)
+            request += line;
         client.Send(answer);
     });
     TStrings reports;
@@ -22,37 +24,48 @@ TEST(HttpFetch, SendsOneLineAndSavesTheWholeAnswer)
                         [&](std::string_view text) { reports.emplace_back(text); }, {.port = server.Port()}),
               answer.size());
     server.Finish();
-    EXPECT_EQ(request, "GET /\r\n");
+    EXPECT_EQ(request, "GET /\r\n\r\n");
     EXPECT_TRUE(ReadWholeFile("page.htm") == answer);
     ASSERT_GE(reports.size(), 2u);
     EXPECT_THAT(TStrings(reports.end() - 2, reports.end()),
                 ElementsAre("Retrieving URL: " + total, "Done: " + total));
 }
 
-TEST(HttpFetch, KeepsTheOldFileWhenItFails)
+TEST(HttpFetch, KeepsTheOldFileAndSaysWhyWhenItFails)
 {
     const auto expectsNoRequest = [](TPeer& client) { EXPECT_EQ(client.ReadLine(), ""); };
+    const auto answersNothing = [](TPeer& client) { client.ReadLine(), client.ReadLine(), client.Close(); };
     const struct {
-        const char* what;
         std::string path;
         std::function<void(TPeer&)> script;
-        TTimeout timeout;
+        std::string message;
+        TTimeout timeout = {};
     } cases[] = {
-        {"a line break", "/a\r\nDELETE /b", expectsNoRequest},
-        {"a long path", "/" + std::string(250, 'a'), expectsNoRequest},
-        {"silence", "/", [](TPeer& client) { client.Send("half"), client.ReadToEnd(); }, 200ms},
-        {"a reset", "/", [](TPeer& client) { client.ReadLine(), client.Send("half"), client.Reset(); }},
-        {"a full disk", "/", [](TPeer& client) { client.SendForever("more"); }},
+        {"/a\r\nDELETE /b", expectsNoRequest, "The URL holds a line break."},
+        {"/a\nb", expectsNoRequest, "The URL holds a line break."},
+        {"/" + std::string(250, 'a'), expectsNoRequest, "The URL is longer than 255 characters."},
+        {"/", answersNothing, "The server closed the connection without sending anything."},
+        {"/", [](TPeer& client) { client.Send("half"), client.ReadToEnd(); },
+         "The server was silent for 200 ms.", 200ms},
+        {"/", [](TPeer& client) { client.ReadLine(), client.Send("half"), client.Reset(); },
+         "The connection broke off after 4 bytes."},
+        {"/", [](TPeer& client) { client.SendForever("more"); },
+         "Unable to write to page.htm: the file would be larger than the system allows."},
     };
     WriteWholeFile("page.htm", "old");
     const TFullDisk disk(1000);
     for (const auto& row : cases) {
         const TScriptedServer server(row.script);
-        const auto fetch = [&] {
+        // Once only: each server answers one fetch.
+        std::string message = "no error";
+        try {
             HttpFetch(TWinsock().Sockets(), "http://127.0.0.1" + row.path, "page.htm",
                       [](std::string_view) {}, {server.Port(), row.timeout});
-        };
-        EXPECT_THAT(fetch, ThrowsMessage<std::runtime_error>("File Transfer Failed.")) << row.what;
-        EXPECT_EQ(ReadWholeFile("page.htm"), "old") << row.what;
+        } catch (const std::runtime_error& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, row.message);
+        EXPECT_EQ(ReadWholeFile("page.htm"), "old") << row.message;
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << "A draft is left behind";
 }

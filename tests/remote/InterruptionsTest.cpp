@@ -6,6 +6,7 @@
 #include "remote/dialogs/HttpGetUrl.h"
 #include "tests/remote/DialogSteps.h"
 #include "tests/remote/ScriptedServer.h"
+#include "tests/support/Limits.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,7 +40,7 @@ using TWindow = std::unique_ptr<QWidget>;
 const std::pair<const char*, void (*)(TWindow&)> WaysToEnd[] = {
     {"closing the window",
      [](TWindow& window) {
-         QWidget* dialog = window->findChild<QDialog*>();
+         QWidget* dialog = window->findChild<QDialog*>("OpenRemoteDlg");
          (dialog ? dialog : window.get())->close();
      }},
     {"deleting the owner", [](TWindow& window) { window.reset(); }},
@@ -170,4 +171,83 @@ TEST(HttpGetUrl, RefusesASecondFetchAndEndsQuietlyWithItsWindow)
         EXPECT_FALSE(IsFetchingUrl());
         EXPECT_TRUE(is_empty(TPath(".")));
     }
+}
+
+TEST(RemoteDialogs, ListWithinMemoryAndStayLoggedIn)
+{
+    const std::string line = "-rw-r--r-- 1 ann web 512 Jan  5 12:00 " + std::string(960, 'x') + "\r\n";
+    const std::pair<TAnswer, TStrings> cases[] = {
+        // A list box that held a second copy of every line would not have room for this.
+        {Sends([&] {
+             std::string lines;
+             for (int i = 0; i < 50'000; ++i)
+                 lines += line;
+             return lines;
+         }()),
+         {}},
+        {[&](TFtpSession& session) {
+             session.OpenData().SendForever(line);
+             session.Reply("426 Broken off");
+         },
+         {"Error: The listing is longer than 64 MB, so it was given up."}},
+    };
+    for (const auto& [listing, messages] : cases) {
+        int listings = 0;
+        const TScriptedFtpServer server({{"NLST",
+                                          [&](TFtpSession& session) {
+                                              if (listings++ == 0)
+                                                  Sends(line)(session);
+                                              else
+                                                  listing(session);
+                                          }}},
+                                        FtpPort);
+        TScriptedUser user;
+        TOpenRemoteDlg dialog(nullptr, {});
+        LogIn(dialog, "127.0.0.1");
+        {
+            const TMemoryLimit limit(96 * 1024 * 1024);
+            Click(dialog, "DirButton");
+        }
+        EXPECT_EQ(user.TakeMessages(), messages);
+        EXPECT_GT(Child<TMyListBox>(dialog).Count(), 49'000);
+        EXPECT_TRUE(IsEnabled(dialog, "DirButton"));
+    }
+}
+
+TEST(OpenRemoteDlg, AClickOnTheFirstLineOfAFolderJustEnteredChoosesIt)
+{
+    std::atomic<bool> entered = false;
+    const TScriptedFtpServer server(
+        {{"NLST",
+          [&](TFtpSession& session) {
+              Sends(entered ? "-rw-r--r-- 1 ann web 512 Jan  5 12:00 first.htm\r\n"
+                            : "drwxr-xr-x 2 ann web 4096 Jan  5 12:00 web\r\n")(session);
+          }},
+         {"CWD",
+          [&](TFtpSession& session) {
+              entered = true;
+              session.Reply("250 Very well");
+          }}},
+        FtpPort);
+    TScriptedUser user;
+    TOpenRemoteDlg dialog(nullptr, {});
+    dialog.show();
+    LogIn(dialog, "127.0.0.1");
+    DoubleClickLine(dialog, "web");
+    ASSERT_EQ(LinesEndingIn(dialog, "first.htm").size(), 1);
+    QTest::mouseClick(Child<TMyListBox>(dialog).viewport(), Qt::LeftButton, {}, PlaceOfLine(dialog, 0));
+    EXPECT_EQ(Field(dialog, "RemoteFileEdit"), "first.htm");
+}
+
+TEST(RemoteDialogs, SayThatASilentServerTimedOutAndCloseTheConnection)
+{
+    const TScriptedFtpServer server({{"NLST", [](TFtpSession& session) { session.OpenData().ReadToEnd(); }}},
+                                    FtpPort);
+    TScriptedUser user;
+    TOpenRemoteDlg dialog(nullptr, {});
+    LogIn(dialog, "127.0.0.1");
+    EXPECT_EQ(Status(dialog),
+              "Directory List Failed: The server was silent for 10 s. The connection is closed.");
+    EXPECT_TRUE(IsEnabled(dialog, "LoginButton"));
+    EXPECT_FALSE(IsEnabled(dialog, "LogoutButton"));
 }

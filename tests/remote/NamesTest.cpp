@@ -35,7 +35,13 @@ TEST(FileNames, AreProposedForTheOtherSide)
                                             {"README", "README"},
                                             {"verylongname.text", "verylong.tex"},
                                             {"../a.b/archive.tar.gz", "archive.gz"},
-                                            {"c:Ääääääääää.txt", "Ääääääää.txt"}})
+                                            {"c:Ääääääääää.txt", "Ääääääää.txt"},
+                                            {"ctl\x01\x1b[31.htm", "ctl__[31.htm"},
+                                            {"a\x7f\tb\n", "a__b_"},
+                                            {"..", ""},
+                                            {"web/.", ""},
+                                            {"...", ""},
+                                            {".profile", ".pro"}})
         EXPECT_EQ(LocalNameForRemote(remote), local);
 
     EXPECT_EQ(RemoteNameForLocal("/Web/INDEX.HTM", true), "index.html");

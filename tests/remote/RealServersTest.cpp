@@ -158,26 +158,28 @@ TEST(OpenRemoteDlg, AsksWhatToDoWithOtherFilesWhateverTheirEncoding)
     EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Error running: /no/viewer"));
 }
 
-TEST(HttpGetUrl, FetchesFromARealServer)
+TEST(HttpGetUrl, FetchesFromRealServers)
 {
-    const std::string site = "http://" + Variable("VORNIK_NGINX");
     WriteWholeFile(ServedFolder("web") / "big.htm", EveryByte(3'000'000));
     WriteWholeFile(Variable("VORNIK_SERVED") + "/index.html", "<P>Home");
+    for (const char* server : {"VORNIK_NGINX", "VORNIK_PYTHONWEB"}) {
+        SCOPED_TRACE(server);
+        const std::string site = "http://" + Variable(server);
+        TScriptedUser user;
+        std::string status;
+        const auto get = [&](const std::string& url) {
+            return HttpGetUrl(nullptr, url, "page.htm", [&](std::string_view text) { status = text; });
+        };
+        EXPECT_EQ(get(site + "/web/big.htm"), 3'000'000u);
+        EXPECT_TRUE(ReadWholeFile("page.htm") == EveryByte(3'000'000));
+        EXPECT_EQ(get(site), 7u);
+        EXPECT_EQ(status, "Done: 7 bytes transferred");
+        EXPECT_THAT(user.TakeMessages(), IsEmpty());
 
-    TScriptedUser user;
-    std::string status;
-    const auto get = [&](const std::string& url) {
-        return HttpGetUrl(nullptr, url, "page.htm", [&](std::string_view text) { status = text; });
-    };
-    EXPECT_EQ(get(site + "/web/big.htm"), 3'000'000u);
-    EXPECT_TRUE(ReadWholeFile("page.htm") == EveryByte(3'000'000));
-    EXPECT_EQ(get(site), 7u);
-    EXPECT_EQ(status, "Done: 7 bytes transferred");
-    EXPECT_THAT(user.TakeMessages(), IsEmpty());
-
-    for (const std::string& url : TStrings{site + ":80/", "http://127.0.0.1/", "page.htm"}) {
-        EXPECT_EQ(get(url), 0u);
-        EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Connection failed.")) << url;
+        for (const std::string& url : TStrings{site + ":80/", "http://127.0.0.1/", "page.htm"}) {
+            EXPECT_EQ(get(url), 0u);
+            EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Connection failed.")) << url;
+        }
+        EXPECT_EQ(ReadWholeFile("page.htm"), "<P>Home");
     }
-    EXPECT_EQ(ReadWholeFile("page.htm"), "<P>Home");
 }

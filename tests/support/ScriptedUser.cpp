@@ -62,7 +62,8 @@ TScriptedUser& TScriptedUser::WillCancel()
 bool TScriptedUser::eventFilter(QObject* watched, QEvent* event)
 {
     auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
-    if (dialog && dialog->isModal() && !event->spontaneous())
+    // The progress box of a fetch closes by itself. A test that stops the fetch finds the box on its own.
+    if (dialog && dialog->isModal() && !event->spontaneous() && dialog->objectName() != "FetchBox")
         QTimer::singleShot(0, dialog, [this, dialog] { Work(*dialog); });
     return false;
 }

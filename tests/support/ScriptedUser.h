@@ -14,8 +14,8 @@
 
 /// Works the modal dialogs that a test brings up, with the steps that it was given beforehand, in order.
 ///
-/// A message box with only an OK button needs no step. A dialog without a step, a dialog that its step
-/// leaves open, and a step that is never used all fail the test.
+/// A message box with only an OK button, and the progress box of a fetch, need no step. A dialog without a
+/// step, a dialog that its step leaves open, and a step that is never used all fail the test.
 class TScriptedUser : public QObject {
 public:
     TScriptedUser();

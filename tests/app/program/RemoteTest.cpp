@@ -6,6 +6,8 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -56,4 +58,54 @@ TEST(RemoteCommands, DocumentsAndTheProgramMayCloseDuringAFetch)
     program.Run("OpenURL1");
     EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("still being retrieved")));
     EXPECT_FALSE(FileExists("fetched.htm"));
+}
+
+TEST(RemoteCommands, OpenUrlStopsOnCancelOrEscAndKeepsTheOldFile)
+{
+    WriteWholeFile(TPath(getenv("VORNIK_SERVED")) / "next.htm", "next");
+    const std::pair<const char*, std::function<void(QDialog&)>> ways[] = {
+        {"Cancel",
+         [](QDialog& box) {
+             const auto& cancel = Child<QPushButton>(box, "CancelButton");
+             QTest::mouseClick(const_cast<QPushButton*>(&cancel), Qt::LeftButton, {}, cancel.rect().center());
+         }},
+        {"Esc", [](QDialog& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+    };
+    for (const auto& [way, stop] : ways) {
+        SCOPED_TRACE(way);
+        const TScriptedServer dripping(
+            [](TPeer& client) {
+                while (client.Send("x"))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            },
+            80);
+        WriteWholeFile("fetched.htm", "old");
+        TProgram program;
+        std::string progress;
+        QTimer whileFetching;
+        whileFetching.callOnTimeout([&] {
+            auto* box = program.form.findChild<QDialog*>("FetchBox");
+            if (!box || !box->isVisible())
+                return;
+            whileFetching.stop();
+            progress = Child<QLabel>(*box, "ProgressLabel").text().toStdString();
+            stop(*box);
+        });
+        whileFetching.start(10);
+        WillFetch(program, "http://127.0.0.1/endless");
+        program.user.WillAnswer(QMessageBox::Yes);
+        program.Run("OpenURL1");
+
+        EXPECT_THAT(progress, testing::MatchesRegex("Retrieving URL: [0-9]+ bytes transferred"));
+        EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("already exists")));
+        EXPECT_EQ(ReadWholeFile("fetched.htm"), "old");
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_THAT(entry.path().filename().string(), Not(StartsWith("."))) << "A draft is left behind";
+
+        WillFetch(program, std::string("http://") + getenv("VORNIK_NGINX") + "/next.htm");
+        program.user.WillAnswer(QMessageBox::Yes);
+        program.Run("OpenURL1");
+        EXPECT_EQ(program.Text(), "next");
+        program.user.TakeMessages();
+    }
 }
