@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-
 bool IsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
@@ -340,8 +338,8 @@ private:
 
 TDeclaration DeclaredCodePage(std::string_view start)
 {
-    if (start.starts_with(Utf8Mark))
-        return {TCodePage::Utf8, true, Utf8Mark.size()};
+    if (start.starts_with(Utf8ByteOrderMark))
+        return {TCodePage::Utf8, true, Utf8ByteOrderMark.size()};
     return TPrescan(start).Run();
 }
 
