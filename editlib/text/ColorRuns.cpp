@@ -10,6 +10,22 @@ int EndAfter(std::string_view line, int start, char last)
     return static_cast<int>(found == std::string_view::npos ? line.size() : found + 1);
 }
 
+size_t FindOpening(std::string_view line, size_t from)
+{
+    // A minified page is one line full of "<", so the search goes by the rarer "!".
+    for (size_t at = line.find("!--", from + 1); at != std::string_view::npos;
+         at = line.find("!--", at + 1)) {
+        if (line[at - 1] == '<')
+            return at - 1;
+    }
+    return std::string_view::npos;
+}
+
+size_t FindClosing(std::string_view line, size_t from)
+{
+    return line.find("-->", from);
+}
+
 } // namespace
 
 TColorRun NextColorRun(std::string_view line, int start)
@@ -26,17 +42,58 @@ TColorRun NextColorRun(std::string_view line, int start)
                                               : TColorRun{TColorState::Text, end};
 }
 
-bool OpensComment(std::string_view line)
+struct TCommentMarks::TMark {
+    size_t length;
+    size_t (*find)(std::string_view line, size_t from);
+};
+
+const TCommentMarks::TMark TCommentMarks::Opening{4, FindOpening};
+const TCommentMarks::TMark TCommentMarks::Closing{3, FindClosing};
+
+bool TCommentMarks::Opens(int line)
 {
-    // A minified page is one line full of "<", so the search goes by the rarer "!".
-    for (size_t at = line.find("!--", 1); at != std::string_view::npos; at = line.find("!--", at + 1)) {
-        if (line[at - 1] == '<')
-            return true;
-    }
-    return false;
+    const std::string_view text = FLines[line];
+    return text.size() < LongLine ? FindOpening(text, 0) != std::string_view::npos
+                                  : Holds(text, Opening, FMarks[line].opening);
 }
 
-bool ClosesComment(std::string_view line)
+bool TCommentMarks::Closes(int line)
 {
-    return line.find("-->") != std::string_view::npos;
+    const std::string_view text = FLines[line];
+    return text.size() < LongLine ? FindClosing(text, 0) != std::string_view::npos
+                                  : Holds(text, Closing, FMarks[line].closing);
+}
+
+void TCommentMarks::Forget(const TChange& change)
+{
+    FMarks.erase(FMarks.upper_bound(change.firstLine), FMarks.upper_bound(change.lastLine));
+    if (const auto found = FMarks.find(change.firstLine); found != FMarks.end()) {
+        const auto column = static_cast<size_t>(change.firstColumn);
+        Forget(Opening, found->second.opening, column);
+        Forget(Closing, found->second.closing, column);
+    }
+}
+
+bool TCommentMarks::Holds(std::string_view line, const TMark& mark, TSearch& search)
+{
+    if (!search.found) {
+        // A mark may end in the bytes that are new to the search.
+        const size_t at = mark.find(line, search.clearTo - std::min(search.clearTo, mark.length - 1));
+        if (at == std::string_view::npos) {
+            search.clearTo = line.size();
+        } else {
+            search.found = at;
+            search.clearTo = at + mark.length - 1;
+        }
+    }
+    return search.found.has_value();
+}
+
+void TCommentMarks::Forget(const TMark& mark, TSearch& search, size_t column)
+{
+    // The bytes in front of a change are as they were, and so is a mark that ends there.
+    if (!search.found || *search.found + mark.length > column) {
+        search.found.reset();
+        search.clearTo = std::min(search.clearTo, column);
+    }
 }

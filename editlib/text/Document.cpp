@@ -36,7 +36,7 @@ TTextPos TDocument::Insert(const TTextPos& at, std::string_view text)
     FUndoLog.Push({at.Line(), at.Column(), UndoLogInsert{text.size()}});
     FDirty = FDirty || !text.empty();
     NoteBytes(text);
-    FollowDeclaration(at.Line());
+    FollowDeclaration({at.Line(), at.Column()});
     return at + std::ssize(text);
 }
 
@@ -50,7 +50,7 @@ void TDocument::Erase(const TTextPos& from, const TTextPos& to)
     FUndoLog.Push({from.Line(), from.Column(), UndoLogDelete{std::move(erased)}});
     FLines.Erase(from.Line(), from.Column(), count);
     FDirty = true;
-    FollowDeclaration(from.Line());
+    FollowDeclaration({from.Line(), from.Column()});
 }
 
 TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int length, std::string_view text)
@@ -82,7 +82,7 @@ TTextPos TDocument::ReplaceEach(int line, std::span<const int> columns, int leng
     FLines.Erase(line, columns.front(), copiedUpTo - columns.front());
     FLines.Insert(line, columns.front(), replaced);
     FDirty = true;
-    FollowDeclaration(line);
+    FollowDeclaration({line, columns.front()});
     return At(recordLine, recordColumn);
 }
 
@@ -92,7 +92,7 @@ std::optional<TTextPos> TDocument::Undo()
         return std::nullopt;
     const TTextPos start = FUndoLog.UndoStep(FLines);
     FDirty = !FUndoLog.IsEmpty() || FDirtyWhenAllUndone;
-    FollowDeclaration(0); // a step may have touched lines above its start
+    FollowDeclaration({0, 0}); // a step may have touched lines above its start
     return start;
 }
 
@@ -121,7 +121,7 @@ bool TDocument::DeclaresUtf8() const
     return ReadDeclaration().first.codePage == TCodePage::Utf8;
 }
 
-std::pair<TDeclaration, int> TDocument::ReadDeclaration() const
+std::pair<TDeclaration, TDocument::TPlace> TDocument::ReadDeclaration() const
 {
     // Most heads are short: the rest of the text is joined only when the start leaves it open.
     constexpr size_t mostHeads = 4096;
@@ -134,11 +134,13 @@ std::pair<TDeclaration, int> TDocument::ReadDeclaration() const
     // Nothing beyond the reach is looked at.
     if (!declaration.isSettled && start.size() >= DeclarationReach)
         declaration = {std::nullopt, true, start.size()};
-    const int line =
-        declaration.isSettled
-            ? static_cast<int>(std::count(start.begin(), start.begin() + declaration.length, '\n'))
-            : std::numeric_limits<int>::max();
-    return {declaration, line};
+    if (!declaration.isSettled)
+        return {declaration, {std::numeric_limits<int>::max(), 0}};
+    const std::string_view settled = std::string_view(start).substr(0, declaration.length);
+    const size_t lineStart = settled.rfind('\n') + 1; // 0 when there is no line break
+    return {
+        declaration,
+        {static_cast<int>(std::ranges::count(settled, '\n')), static_cast<int>(settled.size() - lineStart)}};
 }
 
 bool TDocument::TakesUtf8From(std::string_view incoming) const
@@ -172,13 +174,14 @@ void TDocument::ConvertToUtf8()
     FDirty = true;
 }
 
-void TDocument::FollowDeclaration(int line)
+void TDocument::FollowDeclaration(TPlace edited)
 {
-    // An edit below the place where the declaration was settled cannot change it.
-    if (FLines.CodePage() != TCodePage::Windows1252 || line > FDeclarationLine)
+    // An edit from the place where the declaration was settled on cannot change it. On a minified page
+    // that place lies early on its one line, and a key at the line's end need not read its start again.
+    if (FLines.CodePage() != TCodePage::Windows1252 || edited >= FDeclarationEnd)
         return;
-    const auto [declaration, settledLine] = ReadDeclaration();
-    FDeclarationLine = settledLine;
+    const auto [declaration, end] = ReadDeclaration();
+    FDeclarationEnd = end;
     FIsDueForUtf8 = declaration.codePage == TCodePage::Utf8;
     // Where no byte changes, nothing else has to know.
     if (FIsDueForUtf8 && CanChangeCodePage())
@@ -187,7 +190,7 @@ void TDocument::FollowDeclaration(int line)
 
 void TDocument::NoteTextWithoutHistory()
 {
-    FDeclarationLine = std::numeric_limits<int>::max();
+    FDeclarationEnd = {std::numeric_limits<int>::max(), 0};
     FIsDueForUtf8 = false;
     FOnlyAscii.reset();
 }

@@ -3,6 +3,7 @@
 #include "editlib/text/UndoLog.h"
 
 #include <span>
+#include <utility>
 
 enum class TLineEnds { Dos, Unix };
 
@@ -68,10 +69,13 @@ public:
     std::optional<TChange> TakeChange() { return FLines.TakeChange(); }
 
 private:
-    /// Notes whether a Windows-1252 document has come to declare UTF-8.
-    void FollowDeclaration(int editedLine);
-    /// What the text declares, and the line on which that was settled.
-    std::pair<TDeclaration, int> ReadDeclaration() const;
+    /// A line and a column, which compare in the order of the text.
+    using TPlace = std::pair<int, int>;
+
+    /// Notes whether a Windows-1252 document has come to declare UTF-8, after an edit from a place on.
+    void FollowDeclaration(TPlace edited);
+    /// What the text declares, and the place up to which the text settled that.
+    std::pair<TDeclaration, TPlace> ReadDeclaration() const;
     bool CanChangeCodePage();
     /// After the history has been forgotten.
     void NoteTextWithoutHistory();
@@ -86,7 +90,7 @@ private:
     /// Neither the text nor its history holds a byte beyond ASCII: they read the same in both code pages.
     /// Found out from the text when first needed, since only Windows-1252 documents need it.
     std::optional<bool> FOnlyAscii;
-    /// The line where what the text declares was last settled: an edit below it changes nothing there.
-    int FDeclarationLine = std::numeric_limits<int>::max();
+    /// Where what the text declares was last settled: an edit from there on changes nothing in front of it.
+    TPlace FDeclarationEnd{std::numeric_limits<int>::max(), 0};
     bool FIsDueForUtf8 = false;
 };

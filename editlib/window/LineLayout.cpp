@@ -22,9 +22,11 @@ void TLineLayout::Forget(const TChange& change)
     if (found == FMilestones.end())
         return;
     auto& [x, runStarts] = found->second;
-    // What is put in may join the cluster in front of it, which may begin a little before a milestone.
-    const auto kept =
-        std::max<std::int64_t>(0, std::int64_t{change.firstColumn} - std::int64_t{LongestCluster});
+    // An edit moves no boundary in front of it, but what is put in may join the cluster in front of it, which
+    // may begin before a milestone. The milestones up to the start of that cluster still hold.
+    const std::string_view text = FLines[change.firstLine];
+    const size_t column = std::min<size_t>(change.firstColumn, text.size());
+    const size_t kept = column == 0 ? 0 : ClusterStart(text, column - 1, FLines.CodePage());
     x.resize(std::min<size_t>(x.size(), kept / Stride + 1));
     runStarts.erase(std::lower_bound(runStarts.begin() + 1, runStarts.end(), change.firstColumn),
                     runStarts.end());

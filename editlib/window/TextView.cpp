@@ -24,7 +24,7 @@ int UnitsToScroll(qint64 offset, int limit, int unit)
 
 TTextView::TTextView(QWidget* parent, std::shared_ptr<TEditor> editor, const QFont& font)
     : QAbstractScrollArea(parent), FEditor(std::move(editor)), FLayout(FEditor->Lines(), font),
-      FShownSelection(FEditor->Selection())
+      FComments(FEditor->Lines()), FShownSelection(FEditor->Selection())
 {
     UseUnicodeClusters();
     setFrameShape(NoFrame);
@@ -164,6 +164,7 @@ void TTextView::AbsorbTextChange()
 {
     if (const std::optional<TChange> change = FEditor->Document().TakeChange()) {
         FLayout.Forget(*change);
+        FComments.Forget(*change);
         InvalidateLines(change->firstLine, change->lastLine);
     }
 }
@@ -199,9 +200,8 @@ void TTextView::InvalidateCommentChange()
     FCommentRows.resize(LinesOnPage() + 1);
     bool staysOpen = false;
     for (int line = TopLine(); line <= BottomLine(); ++line) {
-        const std::string_view text = FEditor->Lines()[line];
-        const bool isComment = staysOpen || OpensComment(text);
-        staysOpen = isComment && !ClosesComment(text);
+        const bool isComment = staysOpen || FComments.Opens(line);
+        staysOpen = isComment && !FComments.Closes(line);
         if (FCommentRows[line - TopLine()] != isComment) {
             FCommentRows[line - TopLine()] = isComment;
             InvalidateLines(line, line);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editlib/text/ColorRuns.h"
 #include "editlib/text/Editor.h"
 #include "editlib/window/LineLayout.h"
 
@@ -59,6 +60,7 @@ private:
 
     std::shared_ptr<TEditor> FEditor;
     TLineLayout FLayout;
+    TCommentMarks FComments;
 
     TSelection FShownSelection;
     int FLastShownRow = 0; ///< below it there is only paper

@@ -182,6 +182,10 @@ TEST(DocumentFile, APageThatHasComeToDeclareUtf8IsSavedAsUtf8)
         {"<!-- " + std::string(2000, '-') + " -->\n",
          {"<meta charset=utf-8>é"},
          "<meta charset=utf-8>é<!-- " + std::string(2000, '-') + " -->\n"},
+        // The tag is closed in front of where the first edit found the start settled, on the same line.
+        {"<p>" + std::string(2000, 'x') + "\n",
+         {"<meta charset=utf-8", ">", "é"},
+         "<meta charset=utf-8>é<p>" + std::string(2000, 'x') + "\n"},
         {"", {"<!-- <meta charset=\"utf-8\"> -->", "é"}, "<!-- <meta charset=\"utf-8\"> -->\xE9\n"},
         {"",
          {"<meta content=\"text/html; charset=utf-8\">", "é"},

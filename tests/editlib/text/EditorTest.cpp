@@ -223,3 +223,53 @@ TEST(ColorRuns, SplitALine)
         EXPECT_EQ(letters, expected);
     }
 }
+
+// Long lines remember their marks between edits, so after each edit the answers must be those of the text as
+// it now is: a mark made or broken at the edit, in front of a mark already found or behind it, or on lines
+// that moved.
+TEST(ColorRuns, FindCommentMarksAfterEachEdit)
+{
+    const int p = TCommentMarks::LongLine;
+    const std::string pad(p, ' ');
+    struct TEdit {
+        int line;
+        int column;
+        int erased;
+        std::string inserted;
+        std::string_view marks; ///< of each line: o opens, c closes, b both, . neither
+    };
+    const TEdit edits[] = {
+        {2, p + 2, 0, "-", "o c . ."},          // half a mark stays none
+        {2, p + 3, 0, "-", "o c o ."},          // completed by its last byte, at the line's end
+        {0, p + 8, 1, "", ". c o ."},           // broken inside
+        {0, p, 0, "<!--", "o c o ."},           // in front of where the search stopped
+        {0, p + 15, 0, " <!-- -->", "b c o ."}, // behind a mark already found
+        {1, p + 7, 1, "", "b . o ."},           // a closing mark broken
+        {1, p + 3, 0, "a\n" + pad + "--><!--\n" + pad + "b", "b . b . o ."}, // the lines below move down
+        {0, p + 2, 0, "\n", ". b . b . o ."},                                // a mark split by a line break
+        {0, p + 2, 1, "", "b . b . o ."},                                    // and joined again
+        {3, p + 4, p + 8, "<", "b . b o ."},                                 // across a line break
+    };
+    TLines lines;
+    lines.Assign({pad + "<a>one <!-- two", pad + "three --> <b>", pad + "<!", pad + "plain"},
+                 TCodePage::Utf8);
+    TCommentMarks marks(lines);
+    const auto shown = [&] {
+        std::string letters;
+        for (int line = 0; line < lines.Count(); ++line) {
+            const bool opens = marks.Opens(line);
+            const bool closes = marks.Closes(line);
+            letters +=
+                std::string(line > 0 ? " " : "") + (opens ? (closes ? 'b' : 'o') : (closes ? 'c' : '.'));
+        }
+        return letters;
+    };
+    EXPECT_EQ(shown(), "o c . .");
+    for (const TEdit& edit : edits) {
+        lines.Erase(edit.line, edit.column, edit.erased);
+        lines.Insert(edit.line, edit.column, edit.inserted);
+        marks.Forget(*lines.TakeChange());
+        EXPECT_EQ(shown(), edit.marks)
+            << edit.line << ":" << edit.column - p << " " << edit.inserted.substr(0, 9);
+    }
+}

@@ -112,6 +112,24 @@ TEST(EditWindowInput, TheCaretStaysVisibleHoweverLongItsLine)
     }
 }
 
+// The window remembers where the characters of a long line stand. A vowel sign typed after its consonant
+// makes the two one wider cluster, which here begins in front of such a remembered place: the caret must
+// stand where a fresh layout puts it.
+TEST(EditWindowInput, ACharacterThatJoinsTheOneInFrontMovesWhatFollows)
+{
+    const LOGFONT font{"Arial", -14};
+    const THost host(std::string(1023, 'x') + "\xE0\xA4\x95\n"); // the consonant spans column 1024
+    host.SetFont(font);
+    host.Press(Qt::Key_End);
+    QInputMethodEvent typed;
+    typed.setCommitString("\u093E");
+    QCoreApplication::sendEvent(host.edit, &typed);
+    EXPECT_EQ(host.caret, QPoint(1024, 0));
+    const QRect caret = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    host.SetFont(font);
+    EXPECT_EQ(host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(), caret);
+}
+
 TEST(EditWindowInput, AUtf8PageTakesAndGivesUtf8)
 {
     const THost host("<p>caf\xC3\xA9</p>\n");
