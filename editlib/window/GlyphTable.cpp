@@ -35,6 +35,13 @@ bool IsMark(uint character)
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
 }
 
+/// Where no font has a character, the desktop draws boxes from a stand-in that claims every character but
+/// has neither a name nor a character map.
+bool IsAFontFile(const QRawFont& font)
+{
+    return !font.fontTable("cmap").isEmpty();
+}
+
 bool HasEveryCharacter(const QRawFont& font, const QString& text)
 {
     const QList<uint> characters = text.toUcs4();
@@ -120,7 +127,8 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
     TShaped shaped = ShapeIn(text, font);
     if (!HasEveryCharacter(FFonts.front(), text)) {
         for (const QGlyphRun& run : shaped.runs) {
-            if (run.rawFont() != FFonts.front() && HasEveryCharacter(run.rawFont(), text)) {
+            if (run.rawFont() != FFonts.front() && IsAFontFile(run.rawFont()) &&
+                HasEveryCharacter(run.rawFont(), text)) {
                 font.setFamilies({run.rawFont().familyName()});
                 font.setStyleStrategy(QFont::NoFontMerging);
                 shaped = ShapeIn(text, font);
