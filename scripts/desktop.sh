@@ -32,12 +32,13 @@ await test -e "$scratch/managed"
 # Leaves the desktop only these font families, so that what a test clicks stands where the test expects it,
 # whatever else the machine has installed. Fails, naming the font, when one is missing.
 use_only_fonts() {
-    local family files
+    local family files count=0
     mkdir "$scratch/fonts"
     for family in "$@"; do
         files=$(fc-list -f '%{file}\n' ":family=$family")
         [ -n "$files" ] || { echo "This test needs the font \"$family\"." >&2; exit 1; }
-        while read -r file; do ln -s "$file" "$scratch/fonts/"; done <<<"$files"
+        # Two packages may hold a family's files under the same names, in two versions.
+        while read -r file; do ln -s "$file" "$scratch/fonts/$((count += 1))-${file##*/}"; done <<<"$files"
     done
     # The folder of the desktop's own rules (relative names lead there) gives the usual aliases, such as
     # Liberation Mono for Courier New.
