@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <utility>
+
 namespace {
 
 void Draw(QPainter& painter, TGlyph glyph, const QRectF& box)
@@ -131,23 +133,20 @@ QPixmap MessageBoxPicture(TGlyph glyph, int size, qreal scale)
 
 void SetGlyphs(QDialogButtonBox& box)
 {
+    constexpr std::pair<QDialogButtonBox::StandardButton, QStyle::StandardPixmap> stylesGlyphs[] = {
+        {QDialogButtonBox::Ok, QStyle::SP_DialogOkButton},
+        {QDialogButtonBox::Cancel, QStyle::SP_DialogCancelButton},
+        {QDialogButtonBox::Yes, QStyle::SP_DialogYesButton},
+        {QDialogButtonBox::No, QStyle::SP_DialogNoButton},
+    };
     for (QAbstractButton* button : box.buttons()) {
         // Our buttons have their glyphs on every desktop, and not only where its theme asks for them.
-        switch (box.standardButton(button)) {
-        case QDialogButtonBox::Ok:
-            button->setIcon(box.style()->standardIcon(QStyle::SP_DialogOkButton));
-            break;
-        case QDialogButtonBox::Cancel:
-            button->setIcon(box.style()->standardIcon(QStyle::SP_DialogCancelButton));
-            break;
-        case QDialogButtonBox::Yes:
-            button->setIcon(box.style()->standardIcon(QStyle::SP_DialogYesButton));
-            break;
-        case QDialogButtonBox::No:
-            button->setIcon(box.style()->standardIcon(QStyle::SP_DialogNoButton));
-            break;
-        case QDialogButtonBox::Help: button->setIcon(DrawnGlyph(TGlyph::Question)); break;
-        default: break;
+        const QDialogButtonBox::StandardButton role = box.standardButton(button);
+        if (role == QDialogButtonBox::Help)
+            button->setIcon(DrawnGlyph(TGlyph::Question));
+        for (const auto& [each, glyph] : stylesGlyphs) {
+            if (role == each)
+                button->setIcon(box.style()->standardIcon(glyph));
         }
         if (button->icon().isNull() || button->text().isEmpty())
             continue;
