@@ -30,6 +30,8 @@ struct TRgb {
     int red;
     int green;
     int blue;
+
+    bool operator==(const TRgb&) const = default;
 };
 
 constexpr TRgb StandardColor(TColorIndex index)

@@ -1,7 +1,5 @@
 #include "app/settings/Setup.h"
 
-#include <tuple>
-
 namespace {
 
 constexpr std::string_view SetupSection = "Setup";
@@ -60,12 +58,11 @@ void Read(const TProfile& settings, std::string_view, TSyntaxSetup& syntax)
         int index = settings.ReadInteger(ColorSection, name + "Color", -1);
         if (index < 0) {
             const auto [red, green, blue] = StandardColor(color);
-            const std::tuple inForce(settings.ReadInteger(ColorSection, name + "R", red),
-                                     settings.ReadInteger(ColorSection, name + "G", green),
-                                     settings.ReadInteger(ColorSection, name + "B", blue));
+            const TRgb inForce{settings.ReadInteger(ColorSection, name + "R", red),
+                               settings.ReadInteger(ColorSection, name + "G", green),
+                               settings.ReadInteger(ColorSection, name + "B", blue)};
             for (int each = 0; each < StandardColorCount; ++each) {
-                const auto [r, g, b] = StandardColor(static_cast<TColorIndex>(each));
-                if (std::tuple(r, g, b) == inForce)
+                if (StandardColor(static_cast<TColorIndex>(each)) == inForce)
                     index = each;
             }
         }
