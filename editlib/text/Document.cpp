@@ -160,9 +160,9 @@ void TDocument::ConvertToUtf8()
     const TUndoLog::TStep step(FUndoLog, true);
     FUndoLog.Push({0, 0, UndoLogCodePage{FLines.CodePage()}});
     for (int line = 0; line < FLines.Count(); ++line) {
-        std::string bytes(FLines[line]);
-        if (IsAscii(bytes))
+        if (IsAscii(FLines[line]))
             continue;
+        std::string bytes(FLines[line]);
         const std::string converted = FromCodePage(bytes, TCodePage::Windows1252);
         FLines.Erase(line, 0, bytes.size());
         FLines.Insert(line, 0, converted);

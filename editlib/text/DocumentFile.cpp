@@ -162,7 +162,7 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
         if (reader.CodePage() != document.CodePage() || document.CodePage() == TCodePage::Utf8)
             text = ToCodePage(text, document.CodePage());
     }
-    editor.Document().Insert(editor.Document().LineEnd(editor.Caret().Line()), text);
+    document.Insert(document.LineEnd(editor.Caret().Line()), text);
     editor.SetCaret(editor.Caret());
     return reader.Result();
 }

@@ -140,14 +140,13 @@ std::string WithoutCarriageReturns(std::string_view text)
 
 void TEditor::ConvertToUtf8()
 {
-    // In Windows-1252 a column is also the number of characters in front of it.
-    TDocument& document = FDocument;
-    const auto converted = [&document](const TTextPos& at) {
-        const std::string_view line = document.Lines()[at.Line()];
-        return document.At(at.Line(), static_cast<int>(PrefixLength(line, at.Column(), TCodePage::Utf8)));
-    };
     if (FDocument.CodePage() != TCodePage::Windows1252)
         return;
+    // In Windows-1252 a column is also the number of characters in front of it.
+    const auto converted = [this](const TTextPos& at) {
+        const std::string_view line = FDocument.Lines()[at.Line()];
+        return FDocument.At(at.Line(), static_cast<int>(PrefixLength(line, at.Column(), TCodePage::Utf8)));
+    };
     FDocument.ConvertToUtf8();
     FCaret = converted(FCaret);
     FSelection = {converted(FSelection.start), converted(FSelection.end)};

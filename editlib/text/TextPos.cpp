@@ -120,13 +120,11 @@ void TTextPos::PrevWord()
 
 void TTextPos::WordStart()
 {
-    if (!AtLineEnd() && IsDelimiter((*FLines)[FLine][FColumn])) {
+    if (!AtLineEnd() && IsDelimiter((*FLines)[FLine][FColumn]))
         ++FColumn;
-        ClampForward();
-    } else {
+    else
         SkipBackward(false);
-        ClampForward();
-    }
+    ClampForward();
 }
 
 void TTextPos::SkipForward(bool delimiters)
