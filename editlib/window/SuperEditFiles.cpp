@@ -4,6 +4,8 @@
 #include "editlib/window/SuperEdit.h"
 #include "platform/desktop/FileDialogs.h"
 
+#include <QScopeGuard>
+
 bool TSuperEdit::EvOpenFile(std::string_view path)
 {
     FFileName = path;
@@ -48,14 +50,10 @@ void TSuperEdit::EvFileSaveAs()
     if (!path)
         return;
     const TPath oldName = std::exchange(FFileName, *path);
-    try {
-        if (SaveUnderFileName())
-            return;
-    } catch (const TFileError&) {
-        FFileName = oldName;
-        throw;
-    }
-    FFileName = oldName;
+    // The old name stays unless the file was written under the new one, also when writing throws.
+    auto restore = qScopeGuard([&] { FFileName = oldName; });
+    if (SaveUnderFileName())
+        restore.dismiss();
 }
 
 bool TSuperEdit::SaveUnderFileName()
