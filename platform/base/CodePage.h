@@ -66,11 +66,6 @@ size_t CharacterCount(std::string_view text, TCodePage codePage);
 /// The number of bytes that the first `count` characters of a text take, or all of it.
 size_t PrefixLength(std::string_view text, size_t count, TCodePage codePage);
 
-/// What a page's start says of its code page, read as a browser reads a page: a UTF-8 byte order mark; or
-/// the first <meta> that names a charset (comments skipped, attributes read as a tag's, "charset=" inside
-/// the content of an http-equiv="content-type"), in the first 1,024 bytes or later in the head; or an XML
-/// declaration's encoding="utf-8". A label that browsers take for UTF-8 gives UTF-8, and any other encoding
-/// Windows-1252.
 /// How far into a page a declaration is looked for. The head of any page lies within it.
 inline constexpr size_t DeclarationReach = 128 * 1024;
 
@@ -81,6 +76,12 @@ struct TDeclaration {
     /// Of a settled one: how many bytes of the start settled it.
     size_t length = 0;
 };
+
+/// What a page's start says of its code page, read as a browser reads a page: a UTF-8 byte order mark; or
+/// the first <meta> that names a charset (comments skipped, attributes read as a tag's, "charset=" inside
+/// the content of an http-equiv="content-type"), in the first 1,024 bytes or later in the head; or an XML
+/// declaration's encoding="utf-8". A label that browsers take for UTF-8 gives UTF-8, and any other encoding
+/// Windows-1252.
 TDeclaration DeclaredCodePage(std::string_view start);
 bool DeclaresUtf8(std::string_view start);
 

@@ -15,6 +15,14 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
 }
 
+/// The first place from `at` on that holds no space, or the text's end.
+size_t SkipSpaces(std::string_view text, size_t at)
+{
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    return at;
+}
+
 bool IsLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -52,14 +60,10 @@ std::optional<std::string> CharsetInContent(std::string_view content)
         const size_t found = content.find("charset", at);
         if (found == std::string_view::npos)
             return std::nullopt;
-        at = found + 7;
-        while (at < content.size() && IsSpace(content[at]))
-            ++at;
+        at = SkipSpaces(content, found + 7);
         if (at == content.size() || content[at] != '=')
             continue;
-        ++at;
-        while (at < content.size() && IsSpace(content[at]))
-            ++at;
+        at = SkipSpaces(content, at + 1);
         if (at < content.size() && (content[at] == '"' || content[at] == '\'')) {
             const size_t end = content.find(content[at], at + 1);
             if (end == std::string_view::npos)
@@ -292,8 +296,7 @@ private:
                 return attribute;
             attribute.name += LowerCaseChar(c);
         }
-        while (FAt < FBytes.size() && IsSpace(FBytes[FAt]))
-            ++FAt;
+        FAt = SkipSpaces(FBytes, FAt);
         if (FAt == FBytes.size())
             return std::nullopt;
         if (FBytes[FAt] != '=')
@@ -304,8 +307,7 @@ private:
 
     std::optional<std::optional<TAttribute>> ReadValue(TAttribute attribute)
     {
-        while (FAt < FBytes.size() && IsSpace(FBytes[FAt]))
-            ++FAt;
+        FAt = SkipSpaces(FBytes, FAt);
         if (FAt == FBytes.size())
             return std::nullopt;
         if (const char quote = FBytes[FAt]; quote == '"' || quote == '\'') {
