@@ -4,8 +4,9 @@
 #     scripts/with-servers.sh <command> [<argument>...]
 #
 # The command finds their addresses in VORNIK_VSFTPD, VORNIK_PYFTPDLIB, VORNIK_NGINX and VORNIK_PYTHONWEB (the
-# web server of Python's library, which authors run most), and the folder that they all serve, empty at first, in VORNIK_SERVED. Log in as "ftp" with the password "secret". Every port of
-# 127.0.0.1 is free. pyftpdlib greets with a line that is broken in two, as such servers are often set up.
+# web server of Python's library, which authors run most), and the folder that they all serve, empty at
+# first, in VORNIK_SERVED. Log in as "ftp" with the password "secret". Every port of 127.0.0.1 is free.
+# pyftpdlib greets with a line that is broken in two, as such servers are often set up.
 #
 # Where this cannot be done it says why and exits with 77, for "skipped"; with CI=true it fails.
 set -euo pipefail
