@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 TEST(FileWriter, KeepsLinksAndPermissions)
@@ -94,4 +96,27 @@ TEST(FileWriter, SaysWhyItCannotWrite)
         }
     }
     EXPECT_EQ(ReadWholeFile("link"), std::string(50, 'o'));
+}
+
+TEST(FileWriter, AFullDiskInTheMiddleOfAWriteInPlacePutsTheOldBytesBack)
+{
+    const TSmallDisk disk("disk", 1024 * 1024);
+    if (!disk.Refusal().empty())
+        GTEST_SKIP() << disk.Refusal();
+    // Written over, only a hole of the old file takes new room, so only there can a full disk stop a write
+    // in place after its first bytes.
+    const std::string edge(16 * 1024, 'o');
+    const std::string old = edge + std::string(512 * 1024, '\0') + edge;
+    WriteWholeFile("disk/page", edge);
+    fs::resize_file("disk/page", old.size() - edge.size());
+    std::ofstream("disk/page", std::ios::app) << edge;
+    fs::create_hard_link("disk/page", "disk/hard");
+    disk.Fill(64 * 1024);
+    try {
+        WriteWholeFile("disk/page", std::string(old.size() + edge.size(), 'n'));
+        ADD_FAILURE() << "A full disk took the file";
+    } catch (const TFileError& error) {
+        EXPECT_STREQ(error.what(), "Unable to write to disk/page: no space left on the disk.");
+    }
+    EXPECT_TRUE(ReadWholeFile("disk/hard") == old);
 }
