@@ -52,17 +52,6 @@ TPath FollowLinks(const TPath& path)
     return target;
 }
 
-bool WriteAll(int file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t count = TEMP_FAILURE_RETRY(write(file, bytes.data(), bytes.size()));
-        if (count <= 0)
-            return false;
-        bytes.remove_prefix(count);
-    }
-    return true;
-}
-
 bool CutAt(int file, size_t size)
 {
     return ftruncate(file, static_cast<off_t>(size)) == 0;
@@ -71,39 +60,6 @@ bool CutAt(int file, size_t size)
 bool HasNoWriteBits(mode_t mode)
 {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-/// Copies `size` bytes from one offset to another, a block at a time, so that memory stays flat however
-/// large the file is.
-bool CopyRange(int from, size_t fromOffset, int to, size_t toOffset, size_t size)
-{
-    constexpr size_t blockSize = 256 * 1024;
-    std::string block(std::min(size, blockSize), '\0');
-    for (size_t done = 0; done < size;) {
-        const ssize_t count = TEMP_FAILURE_RETRY(pread(
-            from, block.data(), std::min(block.size(), size - done), static_cast<off_t>(fromOffset + done)));
-        if (count <= 0 || lseek(to, static_cast<off_t>(toOffset + done), SEEK_SET) < 0 ||
-            !WriteAll(to, std::string_view(block.data(), count)))
-            return false;
-        done += count;
-    }
-    return true;
-}
-
-/// A file without a name in the temporary folder, which the system removes when it is closed.
-TFileHandle AnonymousTemporaryFile()
-{
-    std::error_code error;
-    const TPath folder = std::filesystem::temp_directory_path(error);
-    TFileHandle file(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, OwnerOnlyMode));
-    if (file || error)
-        return file;
-    // Some file systems cannot make a file without a name.
-    std::string name = (folder / "vornikax-XXXXXX").string();
-    file = TFileHandle(mkostemp(name.data(), O_CLOEXEC));
-    if (file)
-        unlink(name.c_str());
-    return file;
 }
 
 /// Access control lists are among these. A file system without them is no reason to fail.
@@ -157,16 +113,16 @@ TFileWriter::~TFileWriter()
 
 void TFileWriter::Write(std::string_view bytes)
 {
-    if (!FDraft && !FStaged)
-        FStaged = AnonymousTemporaryFile();
-    Require(WriteAll(FDraft ? FDraft.Descriptor() : FStaged.Descriptor(), bytes));
-    FStagedSize += FDraft ? 0 : bytes.size();
+    if (FDraft)
+        Require(WriteAll(FDraft.Descriptor(), bytes) == bytes.size());
+    else if (!FStaged.Append(bytes))
+        throw Failure(FStaged);
 }
 
 void TFileWriter::Commit()
 {
     if (!FDraft) {
-        Require(OverwriteInPlace());
+        OverwriteInPlace();
         return;
     }
     // Without the wait for the disk, a power cut could leave an empty file in place of the old one.
@@ -205,42 +161,45 @@ void TFileWriter::DiscardDraft()
     FDraftPath.clear();
 }
 
-bool TFileWriter::OverwriteInPlace()
+void TFileWriter::OverwriteInPlace()
 {
     const int file = FOldFile.Descriptor();
     const TFileHandle reader(open(FTarget.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat old {};
-    if (!reader || fstat(reader.Descriptor(), &old) != 0 ||
-        (FAccess == TFileAccess::OwnerOnly && fchmod(file, OwnerOnlyMode) != 0))
-        return false;
+    Require(reader && fstat(reader.Descriptor(), &old) == 0 &&
+            (FAccess != TFileAccess::OwnerOnly || fchmod(file, OwnerOnlyMode) == 0));
     const size_t oldSize = old.st_size;
-    if (!FStaged)
-        FStaged = AnonymousTemporaryFile();
+    const size_t newSize = FStaged.Size();
 
     // What the new contents will cover of the old is kept aside, to be put back on failure.
-    const size_t overlap = std::min(oldSize, FStagedSize);
-    const TFileHandle backup = AnonymousTemporaryFile();
-    if (!FStaged || !backup || !CopyRange(reader.Descriptor(), 0, backup.Descriptor(), 0, overlap))
-        return false;
+    const size_t overlap = std::min(oldSize, newSize);
+    TStaging backup;
+    if (!backup.AppendFrom(reader.Descriptor(), overlap))
+        throw Failure(backup);
 
     // The part that needs new room goes first, so a full disk shows before any old byte is touched.
-    const int staged = FStaged.Descriptor();
-    const bool hasRoom = CopyRange(staged, overlap, file, overlap, FStagedSize - overlap);
-    if (hasRoom && CopyRange(staged, 0, file, 0, overlap) && CutAt(file, FStagedSize) && fsync(file) == 0)
-        return true;
+    const bool hasRoom = FStaged.CopyTo(file, overlap, newSize - overlap);
+    if (hasRoom && FStaged.CopyTo(file, 0, overlap) && CutAt(file, newSize) && fsync(file) == 0)
+        return;
     // The first failure is the one to tell, whatever putting the old bytes back does to the error number.
-    const int error = errno;
+    const TFileError error = Failure(FStaged);
     if (hasRoom)
-        CopyRange(backup.Descriptor(), 0, file, 0, overlap);
+        backup.CopyTo(file, 0, overlap);
     CutAt(file, oldSize);
-    errno = error;
-    return false;
+    throw error;
 }
 
 void TFileWriter::Require(bool succeeded) const
 {
     if (!succeeded)
         throw TFileError::Writing(FPath, WriteFailureReason(errno));
+}
+
+/// The failure of what waited aside when there was one, else that which the system has just reported.
+TFileError TFileWriter::Failure(const TStaging& staging) const
+{
+    return TFileError::Writing(FPath,
+                               staging.Failure().empty() ? WriteFailureReason(errno) : staging.Failure());
 }
 
 void WriteWholeFile(const TPath& path, std::string_view contents, TFileAccess access)

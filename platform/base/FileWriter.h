@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Files.h"
+#include "platform/base/Staging.h"
 
 enum class TFileAccess { Usual, OwnerOnly };
 
@@ -24,8 +25,9 @@ private:
     bool CreateDraft(unsigned mode);
     bool CopyAttributesToDraft();
     void DiscardDraft();
-    bool OverwriteInPlace();
+    void OverwriteInPlace();
     void Require(bool succeeded) const;
+    TFileError Failure(const TStaging& staging) const;
 
     TPath FPath;
     TFileAccess FAccess;
@@ -33,12 +35,11 @@ private:
     TFileHandle FOldFile;
 
     // The new contents go into a draft beside the target, which then takes its name. Where that cannot be
-    // done, or would cut a hard link or change the owner, they wait in the temporary folder and are then
-    // copied over the old contents.
+    // done, or would cut a hard link or change the owner, they wait aside and are then copied over the old
+    // contents.
     TPath FDraftPath;
     TFileHandle FDraft;
-    TFileHandle FStaged;
-    size_t FStagedSize = 0;
+    TStaging FStaged;
 };
 
 void WriteWholeFile(const TPath& path, std::string_view contents, TFileAccess access = TFileAccess::Usual);
