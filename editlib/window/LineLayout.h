@@ -41,7 +41,9 @@ public:
         const auto isAscii = [&text](int at) {
             return at == std::ssize(text) || static_cast<unsigned char>(text[at]) < 0x80;
         };
-        if (FLines.CodePage() == TCodePage::Windows1252 || (isAscii(column) && isAscii(column + 1))) {
+        // A tab is a cluster of its own, whatever follows it.
+        if (FLines.CodePage() == TCodePage::Windows1252 || c == '\t' ||
+            (isAscii(column) && isAscii(column + 1))) {
             const TGlyphTable::TGlyph& glyph = FGlyphs.OfByte(c);
             return {1, c == '\t' ? (x / FTabWidth + 1) * FTabWidth : x + glyph.width, &glyph};
         }
