@@ -239,20 +239,37 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
     }
 }
 
-// The horizontal range fits the longest line in view, however wide its characters are.
+// The horizontal range fits the longest line in view, however wide its characters are, and wherever the
+// caret stands on it.
 TEST(EditWindowPainting, TheScrollRangeFitsALineOfWideCharacters)
 {
-    std::string line;
-    for (int i = 0; i < 480; ++i)
-        line += "\xE6\xBC\xA2";
-    for (const std::string& contents : {line + "\n", std::string(480, 'x') + "\xC3\xA9\n"}) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string line;
+        while (times-- > 0)
+            line += piece;
+        return line;
+    };
+    const std::string wide = "\xE6\xBC\xA2";
+    for (const std::string& contents :
+         {repeated(wide, 480) + "\n", std::string(480, 'x') + "\xC3\xA9\n", repeated(wide, 2000) + "\n",
+          repeated("\xC3\xA9", 1500) + "\t" + repeated("\xC3\xA9", 1500) + "\n"}) {
         THost host(contents);
         host.SetFont({"Courier New", -16});
-        host.Press(Qt::Key_End);
         QScrollBar* bar = host.edit->horizontalScrollBar();
+        const int fromTheStart = bar->maximum();
+        host.Press(Qt::Key_End);
+        EXPECT_EQ(bar->maximum(), fromTheStart) << "the range does not depend on the caret";
         bar->setValue(bar->maximum());
         const QRect end = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         EXPECT_TRUE(host.Viewport()->rect().contains(end)) << "the line ends at " << end.left();
         EXPECT_GT(end.left(), host.Viewport()->width() / 2) << "the end stands at the right";
+
+        // After an edit in the middle of the line, the range is that of the new line.
+        host.Press(Qt::Key_Home);
+        host.Press(Qt::Key_Right, {}, 700);
+        host.SendText(EDITDLL_Insert, wide + "x");
+        const THost fresh(host.Saved());
+        fresh.SetFont({"Courier New", -16});
+        EXPECT_EQ(bar->maximum(), fresh.edit->horizontalScrollBar()->maximum());
     }
 }
