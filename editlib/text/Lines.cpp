@@ -53,7 +53,7 @@ void TLines::Insert(int line, int column, std::string_view text)
     size_t lineBreak = text.find('\n');
     if (lineBreak == std::string_view::npos) {
         FLines[line].insert(column, text);
-        NoteChange(line, column, line);
+        NoteChange(line, column, line, Length(line) - column - static_cast<int>(text.size()));
         return;
     }
 
@@ -80,7 +80,7 @@ void TLines::Erase(int line, int column, size_t count)
 
     if (lastLine == line) {
         FLines[line].erase(column, count);
-        NoteChange(line, column, line);
+        NoteChange(line, column, line, Length(line) - column);
         return;
     }
     FLines[line].replace(column, std::string::npos, FLines[lastLine], end);
@@ -93,14 +93,16 @@ std::optional<TChange> TLines::TakeChange()
     return std::exchange(FChange, std::nullopt);
 }
 
-void TLines::NoteChange(int line, int column, int lastLine)
+void TLines::NoteChange(int line, int column, int lastLine, int unchangedTail)
 {
     if (std::pair(line, column) < std::pair(FCounted.line, FCounted.column))
         FCounted = TCount();
     if (FChange) {
+        // What neither change touched at the end of the line is as it was.
+        unchangedTail = std::min(unchangedTail, FChange->unchangedTail);
         std::tie(line, column) =
             std::min(std::pair(line, column), std::pair(FChange->firstLine, FChange->firstColumn));
         lastLine = std::max(lastLine, FChange->lastLine);
     }
-    FChange = TChange{line, column, lastLine};
+    FChange = TChange{line, column, lastLine, unchangedTail};
 }

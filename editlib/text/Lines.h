@@ -15,6 +15,8 @@ struct TChange {
     int firstLine = 0;
     int firstColumn = 0;
     int lastLine = ToTheEnd;
+    /// When only the first line changed: how many bytes at its end are as they were.
+    int unchangedTail = 0;
 };
 
 /// The text of a document: at least one line, each without its line end. A line may hold any byte but LF.
@@ -55,7 +57,7 @@ public:
     std::optional<TChange> TakeChange();
 
 private:
-    void NoteChange(int line, int column, int lastLine);
+    void NoteChange(int line, int column, int lastLine, int unchangedTail = 0);
 
     /// The last count in front of a column, from which the next one on the same line goes on. On a minified
     /// page the caret stays on one long line, and counting it afresh for each key would be slow.

@@ -6,6 +6,9 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 int AdvanceOf(const QRawFont& font, quint32 glyph)
@@ -42,11 +45,51 @@ bool IsAFontFile(const QRawFont& font)
     return !font.fontTable("cmap").isEmpty();
 }
 
+bool IsVariationSelector(uint character)
+{
+    return (character >= 0xFE00 && character <= 0xFE0F) || (character >= 0xE0100 && character <= 0xE01EF);
+}
+
+/// A variation selector only asks for one of the looks of the character in front of it, which a font that
+/// has that character gives it or not, so it does not count against the font.
 bool HasEveryCharacter(const QRawFont& font, const QString& text)
 {
     const QList<uint> characters = text.toUcs4();
-    return std::ranges::all_of(characters,
-                               [&font](uint character) { return font.supportsCharacter(character); });
+    return std::ranges::all_of(characters, [&font](uint character) {
+        return IsVariationSelector(character) || font.supportsCharacter(character);
+    });
+}
+
+bool IsColorFont(const QRawFont& font)
+{
+    return std::ranges::any_of(std::array{"CBDT", "COLR", "sbix", "SVG "},
+                               [&font](const char* table) { return !font.fontTable(table).isEmpty(); });
+}
+
+/// A glyph of a shaped cluster, before it is placed.
+struct TShapedGlyph {
+    QRawFont font;
+    quint32 index;
+    QPointF place;
+    qreal advance;
+};
+
+/// The glyphs from left to right. The desktop hands the runs of a layout over in an order that changes from
+/// one start of the program to the next, and that order must not change the drawing.
+std::vector<TShapedGlyph> GlyphsInOrder(const QList<QGlyphRun>& runs)
+{
+    std::vector<TShapedGlyph> glyphs;
+    for (const QGlyphRun& run : runs) {
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        for (qsizetype each = 0; each < run.glyphIndexes().size(); ++each)
+            glyphs.push_back({run.rawFont(), run.glyphIndexes()[each], run.positions().value(each),
+                              advances.value(each).x()});
+    }
+    const auto order = [](const TShapedGlyph& glyph) {
+        return std::tuple(glyph.place.x(), glyph.font.familyName(), glyph.font.styleName(), glyph.index);
+    };
+    std::ranges::sort(glyphs, [&order](const auto& a, const auto& b) { return order(a) < order(b); });
+    return glyphs;
 }
 
 } // namespace
@@ -122,16 +165,23 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
     // Many fonts hold a letter with its accent as one glyph, but not the accent alone.
     const QString text = cluster.normalized(QString::NormalizationForm_C);
     // An accent is placed over its letter only by the font that holds both, so a font that lacks a part of
-    // the cluster gives way to the one that the desktop substitutes for it, if that has all of it.
+    // the cluster gives way to the one that the desktop substitutes for it, if that has all of it. A cluster
+    // that asks for the emoji look (U+FE0F) is drawn by the desktop's emoji font, as browsers draw it.
     QFont font = FFont;
     TShaped shaped = ShapeIn(text, font);
-    if (!HasEveryCharacter(FFonts.front(), text)) {
-        for (const QGlyphRun& run : shaped.runs) {
-            if (run.rawFont() != FFonts.front() && IsAFontFile(run.rawFont()) &&
-                HasEveryCharacter(run.rawFont(), text)) {
-                font.setFamilies({run.rawFont().familyName()});
-                font.setStyleStrategy(QFont::NoFontMerging);
-                shaped = ShapeIn(text, font);
+    const auto shapeIn = [&](const QRawFont& whole) {
+        font.setFamilies({whole.familyName()});
+        font.setStyleStrategy(QFont::NoFontMerging);
+        shaped = ShapeIn(text, font);
+    };
+    if (const QRawFont* emoji = EmojiFont();
+        emoji && text.contains(QChar(0xFE0F)) && HasEveryCharacter(*emoji, text)) {
+        shapeIn(*emoji);
+    } else if (!HasEveryCharacter(FFonts.front(), text)) {
+        for (const TShapedGlyph& glyph : GlyphsInOrder(shaped.runs)) {
+            if (glyph.font != FFonts.front() && IsAFontFile(glyph.font) &&
+                HasEveryCharacter(glyph.font, text)) {
+                shapeIn(glyph.font);
                 break;
             }
         }
@@ -139,24 +189,22 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
 
     std::vector<TPlacedGlyph> glyphs;
     std::vector<qreal> advances;
-    for (const QGlyphRun& run : shaped.runs) {
-        const int font = FontIndex(run.rawFont());
-        const QList<QPointF> advancesOfRun = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
-        for (qsizetype each = 0; each < run.glyphIndexes().size(); ++each) {
-            const QPointF place = run.positions().value(each);
-            glyphs.push_back({run.glyphIndexes()[each], font, QPointF(place.x(), place.y() - shaped.ascent)});
-            advances.push_back(advancesOfRun.value(each).x());
-        }
+    for (const TShapedGlyph& glyph : GlyphsInOrder(shaped.runs)) {
+        glyphs.push_back(
+            {glyph.index, FontIndex(glyph.font), QPointF(glyph.place.x(), glyph.place.y() - shaped.ascent)});
+        advances.push_back(glyph.advance);
     }
     qreal width = shaped.width;
     // A font without mark positioning sets the accents beside their letter, each in a cell of its own. They
-    // go back over the letter.
+    // go back over the letter, all centred in the widest of them, which may be the mark: an enclosing one
+    // such as the keycap is wider than its digit.
     if (const QList<uint> characters = text.toUcs4();
         glyphs.size() == size_t(characters.size()) && glyphs.size() > 1 &&
         std::all_of(characters.begin() + 1, characters.end(), IsMark) && width > advances[0] + 0.5) {
-        width = advances[0];
-        for (size_t each = 1; each < glyphs.size(); ++each)
-            glyphs[each].offset.setX(glyphs[0].offset.x() + (advances[0] - advances[each]) / 2);
+        width = *std::ranges::max_element(advances);
+        const qreal start = glyphs[0].offset.x();
+        for (size_t each = 0; each < glyphs.size(); ++each)
+            glyphs[each].offset.setX(start + (width - advances[each]) / 2);
     }
 
     TShape shape{WidthOf(qRound(width)), std::move(glyphs)};
@@ -165,6 +213,20 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
     for (TPlacedGlyph& glyph : shape.glyphs)
         glyph.offset.rx() += indent;
     return shape;
+}
+
+const QRawFont* TGlyphTable::EmojiFont() const
+{
+    if (!FEmoji) {
+        // The desktop names its emoji font by the generic family "emoji". Where it has none, that name gives
+        // some plain font, which would draw the symbols no differently.
+        QFont font = FFont;
+        font.setFamilies({"emoji"});
+        font.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont emoji = QRawFont::fromFont(font);
+        FEmoji = IsColorFont(emoji) ? emoji : QRawFont();
+    }
+    return FEmoji->isValid() ? &*FEmoji : nullptr;
 }
 
 int TGlyphTable::FontIndex(const QRawFont& font) const

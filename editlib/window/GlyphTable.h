@@ -4,6 +4,7 @@
 #include <QRawFont>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,8 @@ public:
 private:
     TGlyph Find(char32_t character) const;
     TShape Shape(const QString& cluster) const;
+    /// The desktop's font for emoji in colour, or none.
+    const QRawFont* EmojiFont() const;
     /// Adds a font to Fonts() when it is new.
     int FontIndex(const QRawFont& font) const;
     int WidthOf(int advance) const;
@@ -63,6 +66,7 @@ private:
     std::array<TGlyph, 256> FBytes{};
     mutable std::unordered_map<char32_t, TGlyph> FOthers;
     mutable std::unordered_map<std::string, TShape> FClusters;
+    mutable std::optional<QRawFont> FEmoji;
     bool FIsFixedWidth;
     int FAverageWidth;
     int FLineHeight;

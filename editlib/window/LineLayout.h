@@ -41,7 +41,9 @@ public:
         const auto isAscii = [&text](int at) {
             return at == std::ssize(text) || static_cast<unsigned char>(text[at]) < 0x80;
         };
-        if (FLines.CodePage() == TCodePage::Windows1252 || (isAscii(column) && isAscii(column + 1))) {
+        // A tab is a cluster of its own, whatever follows it.
+        if (FLines.CodePage() == TCodePage::Windows1252 || c == '\t' ||
+            (isAscii(column) && isAscii(column + 1))) {
             const TGlyphTable::TGlyph& glyph = FGlyphs.OfByte(c);
             return {1, c == '\t' ? (x / FTabWidth + 1) * FTabWidth : x + glyph.width, &glyph};
         }
@@ -62,17 +64,20 @@ private:
     static constexpr int Stride = 1024;
 
     struct TMilestones {
-        std::vector<qint64> x{0};      ///< of the first character from 0, Stride, 2 × Stride, … on
+        /// Where clusters begin, from the line's start on, at least Stride apart.
+        std::vector<TPlace> places{{0, 0}};
+        int length = 0;                ///< of the line they were taken on
         std::vector<int> runStarts{0}; ///< at least Stride apart
     };
 
     TCharacter OtherCharacterAt(std::string_view text, int column, qint64 x) const;
-    /// The first cluster that begins at or after a column.
-    int CharacterFrom(std::string_view text, int column) const;
-    /// Over the clusters that begin from one column up to another.
-    qint64 AdvanceOver(qint64 x, std::string_view text, int from, int to) const;
-    /// Adds milestones until one lies at or beyond the column or x, or the line ends.
-    const std::vector<qint64>& MeasureUpTo(int line, int column, qint64 x);
+    /// To the first cluster that begins at or after a column.
+    TPlace Walk(std::string_view text, TPlace from, int to) const;
+    TMilestones& MilestonesOf(int line);
+    /// Adds milestones until one lies within Stride of the column, or at or beyond x, or the line ends.
+    const std::vector<TPlace>& MeasureUpTo(int line, int column, qint64 x);
+    /// Moves the milestones in what an edit of the line left untouched at its end along with it.
+    void KeepTail(int line, std::vector<TPlace> tail);
 
     const TLines& FLines;
     TGlyphTable FGlyphs;

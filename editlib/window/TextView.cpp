@@ -215,19 +215,13 @@ void TTextView::UpdateScrollRanges()
     verticalScrollBar()->setPageStep(std::max(1, LinesOnPage()));
     verticalScrollBar()->setMaximum(lines.Count() - 1);
 
-    // Only the lines in view are measured, and each as far as it is in view, or to its end when that is near.
-    // The rest of a long line counts as average characters: measuring it after each key would be slow.
+    // Only the lines in view are measured. The layout keeps what it has measured of a long line, and carries
+    // it over an edit, so measuring each to its end after every key stays cheap.
     constexpr int margin = 4;
-    constexpr int measuredRest = 4096;
     qint64 width = 0;
-    for (int line = TopLine(); line <= BottomLine(); ++line) {
-        const TLineLayout::TPlace edge = FLayout.PlaceAt(line, ScrollX() + viewport()->width());
-        const int rest = lines.Length(line) - edge.column;
-        const qint64 end = rest <= measuredRest
-                               ? (FLayout.XOf(line, lines.Length(line)) + CharWidth() - 1) / CharWidth()
-                               : edge.x / CharWidth() + rest;
-        width = std::max(width, end + margin);
-    }
+    for (int line = TopLine(); line <= BottomLine(); ++line)
+        width =
+            std::max(width, (FLayout.XOf(line, lines.Length(line)) + CharWidth() - 1) / CharWidth() + margin);
     // At the end of the range the longest line ends a little way in from the right.
     const int page = std::max(1, viewport()->width() / CharWidth());
     horizontalScrollBar()->setPageStep(page);

@@ -197,6 +197,27 @@ TEST(EditWindowInput, APageThatComesToDeclareUtf8IsSavedAsUtf8)
     }
 }
 
+// A tab reaches its stop whatever character follows it, so the rest of the line stands where it would after
+// a plain letter, and a click there finds the character under it.
+TEST(EditWindowInput, ATabReachesItsStopBeforeACharacterBeyondAscii)
+{
+    THost host("ab\tx\there\nab\t\xD0\x96\there\nab\t\xE4\xB8\xAD\there\na\t\xC3\xA9\tb\n");
+    const QSize cell = host.Cell();
+    const auto caretX = [&host] {
+        return host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    host.Press(Qt::Key_Right, {}, 5);
+    const int secondStop = caretX();
+    for (int line = 0; line < 4; ++line) {
+        host.ClickAt({secondStop + cell.width() / 4, line * cell.height() + 2});
+        EXPECT_EQ(host.caret, QPoint(line < 3 ? 5 : 4, line))
+            << "a click on the character after the second tab";
+        EXPECT_EQ(caretX(), secondStop) << "line " << line;
+        host.Press(Qt::Key_End);
+        EXPECT_EQ(caretX(), secondStop + (line < 3 ? 4 : 1) * cell.width()) << "line " << line;
+    }
+}
+
 // A click goes to the nearer edge of the glyph under it, however narrow or wide that glyph is.
 TEST(EditWindowInput, AClickFindsTheNearerEdgeInAProportionalFont)
 {

@@ -171,41 +171,105 @@ TEST(EditWindowPainting, ACombiningAccentGoesOverItsLetter)
     EXPECT_EQ(host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), cell.width());
 }
 
-// An emoji with a skin tone, a flag and a family are each one glyph, as wide as any other emoji, and in a
-// fixed-width font they take whole cells.
+// An emoji with a skin tone, a flag, a family, a sequence that asks for the emoji look (U+FE0F) and a keycap
+// are each one glyph, as wide as any other emoji: in a fixed-width font they take whole cells, and draw
+// nothing beyond them. A symbol that asks for the emoji look is drawn in colour.
 TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
 {
     if (!QFontDatabase::families().contains("Noto Color Emoji"))
         GTEST_SKIP() << "This test needs the font \"Noto Color Emoji\".";
-    const auto widthOf = [](const std::string& emoji) {
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto isColored = [](const QColor& color) {
+        return std::max({color.red(), color.green(), color.blue()}) -
+                   std::min({color.red(), color.green(), color.blue()}) >
+               100;
+    };
+    struct TShown {
+        int width;
+        bool isColored;
+    };
+    const auto shown = [&](const std::string& emoji, int weight) {
         THost host(emoji + "\n");
-        host.SetFont({"Courier New", -20});
+        host.SetFont({"Courier New", -20, weight});
         const QSize cell = host.Cell();
         host.Press(Qt::Key_End);
         const int width = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
         EXPECT_EQ(width % cell.width(), 0) << emoji;
-        return width;
+        host.Send(WM_KILLFOCUS);
+        const QImage image = host.Viewport()->grab().toImage();
+        const QColor paper = image.pixelColor(0, cell.height() * 2);
+        bool hasColor = false;
+        int spilt = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < width + 2 * cell.width(); ++x) {
+                spilt += x >= width && image.pixelColor(x, y) != paper;
+                hasColor = hasColor || isColored(image.pixelColor(x, y));
+            }
+        }
+        EXPECT_EQ(spilt, 0) << emoji << " draws beyond its cells";
+        return TShown{width, hasColor};
     };
-    const int single = widthOf("\xF0\x9F\x98\x80");
-    for (const char* sequence : {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",
-                                 "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"})
-        EXPECT_EQ(widthOf(sequence), single) << sequence;
+    const std::string plain[] = {
+        "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",                                         // thumbs up, skin tone
+        "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",                                         // France
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", // family
+        "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88",                 // rainbow flag
+        "\xF0\x9F\x8F\x83\xE2\x80\x8D\xE2\x99\x82\xEF\xB8\x8F",                     // man running
+        "\xF0\x9F\xA4\xB7\xF0\x9F\x8F\xBD\xE2\x80\x8D\xE2\x99\x80\xEF\xB8\x8F",     // woman shrugging
+        "\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x94\xA5",                     // heart on fire
+        "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xE2\x9A\xA7\xEF\xB8\x8F",         // transgender flag
+        "\xF0\x9F\x91\xA9\xE2\x80\x8D\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x91\xA8", // couple
+        "1\xEF\xB8\x8F\xE2\x83\xA3",
+        "#\xEF\xB8\x8F\xE2\x83\xA3",
+        "*\xEF\xB8\x8F\xE2\x83\xA3", // keycaps
+        "\xE2\x9C\x94\xEF\xB8\x8F",  // check mark
+    };
+    const std::string symbols[] = {"\xE2\x9D\xA4\xEF\xB8\x8F", "\xE2\x98\xBA\xEF\xB8\x8F",
+                                   "\xE2\x98\x80\xEF\xB8\x8F"}; // heart, smile, sun
+    for (const int weight : {0, FW_BOLD}) {
+        SCOPED_TRACE(weight);
+        const int single = shown("\xF0\x9F\x98\x80", weight).width;
+        for (const std::string& sequence : plain)
+            EXPECT_EQ(shown(sequence, weight).width, single) << sequence;
+        for (const std::string& symbol : symbols) {
+            const TShown symbolShown = shown(symbol, weight);
+            EXPECT_EQ(symbolShown.width, single) << symbol;
+            EXPECT_TRUE(symbolShown.isColored) << symbol;
+        }
+    }
 }
 
-// The horizontal range fits the longest line in view, however wide its characters are.
+// The horizontal range fits the longest line in view, however wide its characters are, and wherever the
+// caret stands on it.
 TEST(EditWindowPainting, TheScrollRangeFitsALineOfWideCharacters)
 {
-    std::string line;
-    for (int i = 0; i < 480; ++i)
-        line += "\xE6\xBC\xA2";
-    for (const std::string& contents : {line + "\n", std::string(480, 'x') + "\xC3\xA9\n"}) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string line;
+        while (times-- > 0)
+            line += piece;
+        return line;
+    };
+    const std::string wide = "\xE6\xBC\xA2";
+    for (const std::string& contents :
+         {repeated(wide, 480) + "\n", std::string(480, 'x') + "\xC3\xA9\n", repeated(wide, 2000) + "\n",
+          repeated("\xC3\xA9", 1500) + "\t" + repeated("\xC3\xA9", 1500) + "\n"}) {
         THost host(contents);
         host.SetFont({"Courier New", -16});
-        host.Press(Qt::Key_End);
         QScrollBar* bar = host.edit->horizontalScrollBar();
+        const int fromTheStart = bar->maximum();
+        host.Press(Qt::Key_End);
+        EXPECT_EQ(bar->maximum(), fromTheStart) << "the range does not depend on the caret";
         bar->setValue(bar->maximum());
         const QRect end = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         EXPECT_TRUE(host.Viewport()->rect().contains(end)) << "the line ends at " << end.left();
         EXPECT_GT(end.left(), host.Viewport()->width() / 2) << "the end stands at the right";
+
+        // After an edit in the middle of the line, the range is that of the new line.
+        host.Press(Qt::Key_Home);
+        host.Press(Qt::Key_Right, {}, 700);
+        host.SendText(EDITDLL_Insert, wide + "x");
+        const THost fresh(host.Saved());
+        fresh.SetFont({"Courier New", -16});
+        EXPECT_EQ(bar->maximum(), fresh.edit->horizontalScrollBar()->maximum());
     }
 }
