@@ -53,5 +53,5 @@ void TTBackgroundBox::BrowseForImage()
     const auto path = ChooseFileToOpen(
         this, {.filter = "GIF Images (*.gif)|*.gif|JPEG Images (*.jpg)|*.jpg|All files (*.*)|*.*"});
     if (path)
-        SetText(ImagePathEdit, LowerCaseFileName(*path));
+        SetText(ImagePathEdit, BareFileName(*path));
 }
