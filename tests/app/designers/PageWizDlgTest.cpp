@@ -123,7 +123,7 @@ TEST_F(PageWizDlg, AsksBeforeReplacingAFileThatBrowseHasNotAskedAbout)
     user.TakeMessages();
     WriteWholeFile("typed.htm", "old");
     Fill("SaveBrowseEdit", "typed.htm");
-    user.WillAnswer(QMessageBox::No);
+    user.Will([](QDialog& question) { TypeKeys(question, "\r"); }); // a hasty Enter keeps the file
     EXPECT_FALSE(Finish());
     EXPECT_THAT(user.TakeMessages(), ElementsAre("Confirm: typed.htm already exists.  Overwrite?"));
     EXPECT_EQ(ReadWholeFile("typed.htm"), "old");
