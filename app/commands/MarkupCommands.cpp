@@ -100,7 +100,7 @@ void EmbedOLEobjectNetscape1Click(TMainForm& form)
 {
     const TFileDialog dialog{.title = "Embed OLE Object", .filter = "All files (*.*)|*.*", .helpContext = 11};
     if (const std::optional<TPath> path = ChooseFileToOpen(&form, dialog))
-        form.InsertTag("<EMBED SRC=\"" + LowerCaseFileName(*path) + "\">");
+        form.InsertTag("<EMBED SRC=\"" + BareFileName(*path) + "\">");
 }
 
 std::string DateTimeText(const QDateTime& moment, const QLocale& locale)

@@ -21,7 +21,7 @@ void StripTagsFromFile(const TPath& source, const TPath& target)
 TPath TestCopyOf(const TPath& document)
 {
     if (document.empty())
-        return WorkDirPath() / "$$TEMP$$.HTM";
+        return WorkDirForWriting() / "$$TEMP$$.HTM";
     return document.parent_path() / ("$$TEMP$$" + document.extension().string());
 }
 
@@ -106,7 +106,7 @@ void OpenRTFFile1Click(TMainForm& form)
     if (!source)
         return;
 
-    const TPath converted = absolute(TPath("$$$.rtf"));
+    const TPath converted = WorkDirForWriting() / "$$$.rtf";
     if (const TRtfResult result = ConvertRtf(*source, converted); result != TRtfResult::Converted) {
         ShowError(&form,
                   "Unable to import " + source->string() + ": " + ImportFailure(result, converted) + ".");

@@ -41,10 +41,14 @@ void TTBackgroundBox::DrawPreview()
     PaintBox1->Display(
         ToQColor(FBody.background),
         {
-            {{.text = "This is the text color.", .color = FBody.text}},
-            {{.text = "This is a link", .color = FBody.link, .underlined = true}},
-            {{.text = "This is a Visited Link", .color = FBody.visitedLink, .underlined = true}},
-            {{.text = "This is an Active Link", .color = FBody.activeLink, .underlined = true}},
+            {{.text = "This is the text color.", .color = StandardColor(FBody.text)}},
+            {{.text = "This is a link", .color = StandardColor(FBody.link), .underlined = true}},
+            {{.text = "This is a Visited Link",
+              .color = StandardColor(FBody.visitedLink),
+              .underlined = true}},
+            {{.text = "This is an Active Link",
+              .color = StandardColor(FBody.activeLink),
+              .underlined = true}},
         });
 }
 
@@ -53,5 +57,5 @@ void TTBackgroundBox::BrowseForImage()
     const auto path = ChooseFileToOpen(
         this, {.filter = "GIF Images (*.gif)|*.gif|JPEG Images (*.jpg)|*.jpg|All files (*.*)|*.*"});
     if (path)
-        SetText(ImagePathEdit, LowerCaseFileName(*path));
+        SetText(ImagePathEdit, BareFileName(*path));
 }

@@ -24,10 +24,14 @@ TColorIndex ColorAt(int column, int row)
 
 } // namespace
 
+QColor ToQColor(TRgb color)
+{
+    return {color.red, color.green, color.blue};
+}
+
 QColor ToQColor(TColorIndex index)
 {
-    const auto [red, green, blue] = StandardColor(index);
-    return {red, green, blue};
+    return ToQColor(StandardColor(index));
 }
 
 TColorGrid::TColorGrid()
@@ -39,21 +43,43 @@ TColorGrid::TColorGrid()
 
 void TColorGrid::AddForeground(QRadioButton* radio, TColorIndex& color)
 {
-    const auto follow = [this, &color](bool checked) {
+    Follow(radio, TargetOf(color));
+}
+
+void TColorGrid::AddForeground(QRadioButton* radio, TRgb& color)
+{
+    Follow(radio, {.marked = [&color] { return StandardIndexOf(color); },
+                   .pick = [&color](TColorIndex picked) { color = StandardColor(picked); }});
+}
+
+void TColorGrid::SetBackground(TColorIndex& color)
+{
+    FBackground = TargetOf(color);
+    update();
+}
+
+TColorGrid::TTarget TColorGrid::TargetOf(TColorIndex& color)
+{
+    return {.marked = [&color] { return std::optional(color); },
+            .pick = [&color](TColorIndex picked) { color = picked; }};
+}
+
+void TColorGrid::Follow(QRadioButton* radio, TTarget target)
+{
+    const auto follow = [this, target](bool checked) {
         if (!checked)
             return;
-        FForeground = &color;
-        FCursor = color;
+        FForeground = target;
+        FCursor = target.marked().value_or(FCursor);
         update();
     };
     connect(radio, &QRadioButton::toggled, this, follow);
     follow(radio->isChecked());
 }
 
-void TColorGrid::SetBackground(TColorIndex& color)
+bool TColorGrid::Marks(const std::optional<TTarget>& target, TColorIndex color)
 {
-    FBackground = &color;
-    update();
+    return target && target->marked() == color;
 }
 
 QRect TColorGrid::CellRect(TColorIndex color) const
@@ -96,9 +122,9 @@ void TColorGrid::PaintCell(QPainter& painter, TColorIndex color) const
     painter.drawRoundedRect(swatch, 2, 2);
 
     QStringList marks;
-    if (FForeground && *FForeground == color)
+    if (Marks(FForeground, color))
         marks << "FG";
-    if (FBackground && *FBackground == color)
+    if (Marks(FBackground, color))
         marks << "BG";
     painter.setPen(qGray(fill.rgb()) > 140 ? Qt::black : Qt::white);
     painter.drawText(swatch, Qt::AlignCenter | Qt::TextDontClip, marks.join(u'\n'));
@@ -135,11 +161,12 @@ void TColorGrid::MoveCursor(int columns, int rows)
     update();
 }
 
-void TColorGrid::Pick(TColorIndex* target, TColorIndex color)
+void TColorGrid::Pick(const std::optional<TTarget>& target, TColorIndex color)
 {
     if (!target)
         return;
-    *target = FCursor = color;
+    target->pick(color);
+    FCursor = color;
     update();
     emit Picked();
 }

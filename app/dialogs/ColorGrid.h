@@ -5,6 +5,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <functional>
+
+QColor ToQColor(TRgb color);
 QColor ToQColor(TColorIndex index);
 
 /// The sixteen colours, four by four. It changes its owner's colours in place.
@@ -19,6 +22,9 @@ public:
 
     /// While the radio button is checked, `color` is the foreground.
     void AddForeground(QRadioButton* radio, TColorIndex& color);
+    /// The same for a colour that may be none of the sixteen: such a one is marked nowhere, and kept until
+    /// the user picks another.
+    void AddForeground(QRadioButton* radio, TRgb& color);
     /// Without this, the grid offers no background.
     void SetBackground(TColorIndex& color);
 
@@ -34,11 +40,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// A colour of the owner's, which the grid marks and changes.
+    struct TTarget {
+        std::function<std::optional<TColorIndex>()> marked;
+        std::function<void(TColorIndex)> pick;
+    };
+
+    static TTarget TargetOf(TColorIndex& color);
+    void Follow(QRadioButton* radio, TTarget target);
+    static bool Marks(const std::optional<TTarget>& target, TColorIndex color);
     void PaintCell(QPainter& painter, TColorIndex color) const;
     void MoveCursor(int columns, int rows);
-    void Pick(TColorIndex* target, TColorIndex color);
+    void Pick(const std::optional<TTarget>& target, TColorIndex color);
 
-    TColorIndex* FForeground = nullptr;
-    TColorIndex* FBackground = nullptr;
+    std::optional<TTarget> FForeground;
+    std::optional<TTarget> FBackground;
     TColorIndex FCursor = TColorIndex::Black;
 };

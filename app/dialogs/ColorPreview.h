@@ -8,7 +8,7 @@
 
 struct TPreviewText {
     QString text;
-    TColorIndex color;
+    TRgb color;
     bool underlined = false;
 };
 

@@ -52,6 +52,6 @@ void TInsertImageBox::BrowseForImage()
                .helpTopic = "inline_img"});
     if (!path)
         return;
-    SetText(SrcEdit, LowerCaseFileName(*path));
+    SetText(SrcEdit, BareFileName(*path));
     BuildImgTag(); // even when the same file was chosen again
 }

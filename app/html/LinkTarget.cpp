@@ -1,7 +1,6 @@
 #include "app/html/LinkTarget.h"
 
 #include "platform/base/FileUrl.h"
-#include "platform/base/Text.h"
 
 std::string ComposedUrl(const TLinkTarget& target)
 {
@@ -14,10 +13,9 @@ TLinkTarget WithChosenFile(TLinkTarget target, const TPath& path, TLinkFileOptio
         target = {.type = "file://"};
         target.file = FileUrl(path.string()).substr(ComposedUrl(target).size());
     } else {
-        target.file = LowerCaseFileName(path);
+        target.file = BareFileName(path);
     }
-    // A path keeps its case, so ".HTM" becomes ".HTML".
-    if (options.forceHtmlExtension && EndsWithIgnoringCase(target.file, ".htm"))
-        target.file += target.file.back() == 'M' ? 'L' : 'l';
+    if (options.forceHtmlExtension)
+        target.file = WithHtmlExtension(std::move(target.file));
     return target;
 }

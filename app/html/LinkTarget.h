@@ -16,6 +16,6 @@ struct TLinkFileOptions {
     bool forceHtmlExtension = false; ///< ".htm" becomes ".html"
 };
 
-/// The target once a file on this machine has been chosen for it: either the file's name, in lower case, on
-/// the same host, or the file's own URL.
+/// The target once a file on this machine has been chosen for it: either the file's name on the same host, or
+/// the file's own URL. Both keep the case of the file's name.
 TLinkTarget WithChosenFile(TLinkTarget target, const TPath& path, TLinkFileOptions options);

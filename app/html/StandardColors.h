@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 /// The numbers are stored in the settings file, so the order is fixed.
 enum class TColorIndex {
@@ -42,4 +43,14 @@ constexpr TRgb StandardColor(TColorIndex index)
                                                             0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     const int value = values.at(static_cast<std::size_t>(index));
     return {value >> 16, value >> 8 & 0xFF, value & 0xFF};
+}
+
+/// Nothing for a colour that is none of the sixteen.
+constexpr std::optional<TColorIndex> StandardIndexOf(TRgb color)
+{
+    for (int index = 0; index < StandardColorCount; ++index) {
+        if (StandardColor(static_cast<TColorIndex>(index)) == color)
+            return static_cast<TColorIndex>(index);
+    }
+    return std::nullopt;
 }

@@ -252,8 +252,8 @@ void TMainForm::UpdateMenuItems()
 
 void TMainForm::UseDroppedFile(const TPath& path, bool withCtrl)
 {
-    const std::string name = LowerCaseFileName(path);
-    if (name.ends_with(".gif") || name.ends_with(".jpg"))
+    const std::string name = BareFileName(path);
+    if (EndsWithIgnoringCase(name, ".gif") || EndsWithIgnoringCase(name, ".jpg"))
         InsertImage(name);
     else if (withCtrl)
         OpenInNewWindow(path);

@@ -7,9 +7,9 @@ namespace {
 
 constexpr std::string_view CaptionSection = "Custom Buttons";
 
-TProfile OpenButtonFile()
+TProfile OpenButtonFile(const TPath& folder = WorkDirPath())
 {
-    return TProfile(WorkDirPath() / "custom.htc");
+    return TProfile(folder / "custom.htc");
 }
 
 std::string OpeningSection(int number)
@@ -57,7 +57,7 @@ TStrings LoadCustomButtonCaptions()
 
 void SaveCustomButton(int number, const TCustomButtonDefinition& button)
 {
-    TProfile file = OpenButtonFile();
+    TProfile file = OpenButtonFile(WorkDirForWriting());
     WriteLines(file, OpeningSection(number), button.opening);
     WriteLines(file, ClosingSection(number), button.closing);
     file.WriteString(CaptionSection, std::to_string(number), button.caption);

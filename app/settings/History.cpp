@@ -27,7 +27,7 @@ void AddToHistory(THistory history, std::string text)
     std::ranges::replace_if(
         text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
-    const TPath path = WorkDirPath() / history.fileName;
+    const TPath path = WorkDirForWriting() / history.fileName;
     TStrings entries = FileExists(path) ? SplitLines(ReadWholeFile(path)) : TStrings();
     if (std::ranges::none_of(entries, [&](const std::string& entry) { return IsSameEntry(entry, text); }))
         entries.push_back(std::move(text));

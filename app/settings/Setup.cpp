@@ -51,23 +51,16 @@ void Read(const TProfile& settings, std::string_view key, std::string& value)
     value = settings.ReadString(SetupSection, key);
 }
 
-/// Without its index, a class shows the colour that the edit windows draw it in, when that is one on offer.
+/// A class takes the colour that the edit windows draw it in, read as they read it, so that a confirmation
+/// leaves it as it is. The index that the grid last stored has no say: the components may have been written
+/// without it, or it without them.
 void Read(const TProfile& settings, std::string_view, TSyntaxSetup& syntax)
 {
-    ForEachClass(syntax, [&](const std::string& name, TColorIndex& color) {
-        int index = settings.ReadInteger(ColorSection, name + "Color", -1);
-        if (index < 0) {
-            const auto [red, green, blue] = StandardColor(color);
-            const TRgb inForce{settings.ReadInteger(ColorSection, name + "R", red),
-                               settings.ReadInteger(ColorSection, name + "G", green),
-                               settings.ReadInteger(ColorSection, name + "B", blue)};
-            for (int each = 0; each < StandardColorCount; ++each) {
-                if (StandardColor(static_cast<TColorIndex>(each)) == inForce)
-                    index = each;
-            }
-        }
-        if (index >= 0 && index < StandardColorCount)
-            color = static_cast<TColorIndex>(index);
+    ForEachClass(syntax, [&](const std::string& name, TRgb& color) {
+        const auto component = [&](char letter, int usual) {
+            return settings.ReadLeadingDigits(ColorSection, name + letter, usual) & 0xFF;
+        };
+        color = {component('R', color.red), component('G', color.green), component('B', color.blue)};
     });
 }
 
@@ -81,17 +74,18 @@ void Write(TProfile& settings, std::string_view key, const std::string& value)
     settings.WriteString(SetupSection, key, value);
 }
 
-/// The edit windows read the components, all twelve of them first; the indices are for the colour grid.
+/// The edit windows read the components, all twelve of them first; the indices are for the colour grid, and
+/// a colour that is none of its sixteen leaves the index alone.
 void Write(TProfile& settings, std::string_view, const TSyntaxSetup& syntax)
 {
-    ForEachClass(syntax, [&](const std::string& name, TColorIndex color) {
-        const auto [red, green, blue] = StandardColor(color);
-        settings.WriteInteger(ColorSection, name + "R", red);
-        settings.WriteInteger(ColorSection, name + "G", green);
-        settings.WriteInteger(ColorSection, name + "B", blue);
+    ForEachClass(syntax, [&](const std::string& name, TRgb color) {
+        settings.WriteInteger(ColorSection, name + "R", color.red);
+        settings.WriteInteger(ColorSection, name + "G", color.green);
+        settings.WriteInteger(ColorSection, name + "B", color.blue);
     });
-    ForEachClass(syntax, [&](const std::string& name, TColorIndex color) {
-        settings.WriteInteger(ColorSection, name + "Color", static_cast<int>(color));
+    ForEachClass(syntax, [&](const std::string& name, TRgb color) {
+        if (const std::optional<TColorIndex> index = StandardIndexOf(color))
+            settings.WriteInteger(ColorSection, name + "Color", static_cast<int>(*index));
     });
 }
 

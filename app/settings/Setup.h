@@ -8,12 +8,14 @@ struct TSpeedBarSetup {
     bool displayed = true;
 };
 
+/// Each class of text in the colour that the edit windows draw it in, which may be none of the sixteen on
+/// offer.
 struct TSyntaxSetup {
     bool enabled = true;
-    TColorIndex text = TColorIndex::Black;
-    TColorIndex tags = TColorIndex::Blue;
-    TColorIndex entities = TColorIndex::Red;
-    TColorIndex comments = TColorIndex::Green;
+    TRgb text = StandardColor(TColorIndex::Black);
+    TRgb tags = StandardColor(TColorIndex::Blue);
+    TRgb entities = StandardColor(TColorIndex::Red);
+    TRgb comments = StandardColor(TColorIndex::Green);
 };
 
 /// What the Setup dialog keeps in [Setup] and [Syntax Highlighting]. A missing key reads as the value that

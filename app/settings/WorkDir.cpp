@@ -1,5 +1,7 @@
 #include "app/settings/WorkDir.h"
 
+#include "platform/base/SettingsFile.h"
+
 namespace {
 
 TPath WorkDir;
@@ -8,8 +10,16 @@ TPath WorkDir;
 
 TPath WorkDirPath()
 {
-    std::error_code ignored;
-    return WorkDir.empty() ? std::filesystem::current_path(ignored) : WorkDir;
+    return WorkDir.empty() ? SettingsFolder() : WorkDir;
+}
+
+TPath WorkDirForWriting()
+{
+    // A folder that the user set is left as it is: a write into one that is missing says so.
+    std::error_code reportedByTheWrite;
+    if (WorkDir.empty())
+        create_directories(SettingsFolder(), reportedByTheWrite);
+    return WorkDirPath();
 }
 
 void SetWorkDir(const TPath& directory)

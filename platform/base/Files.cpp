@@ -82,7 +82,14 @@ std::optional<TFileStamp> FileStamp(const TPath& path)
                       .modifiedNanoseconds = status.st_mtim.tv_nsec};
 }
 
-std::string LowerCaseFileName(const TPath& path)
+std::string BareFileName(const TPath& path)
 {
-    return LowerCase(path.filename().string());
+    return path.filename().string();
+}
+
+std::string WithHtmlExtension(std::string name)
+{
+    if (EndsWithIgnoringCase(name, ".htm"))
+        name += name.back() == 'M' ? 'L' : 'l';
+    return name;
 }

@@ -88,5 +88,10 @@ struct TFileStamp {
 /// Nothing when there is no such file.
 std::optional<TFileStamp> FileStamp(const TPath& path);
 
-/// A file's name as it is written into a tag or sent to a server: without its folder, in lower case.
-std::string LowerCaseFileName(const TPath& path);
+/// A file's name as it is written into a tag or sent to a server: without its folder, and in the case that it
+/// has on the disk, since links and servers tell case apart.
+std::string BareFileName(const TPath& path);
+
+/// A name that ends in ".htm", in any case, with ".html" in its place: the added letter takes the case of the
+/// extension's last one. Any other name as it is.
+std::string WithHtmlExtension(std::string name);

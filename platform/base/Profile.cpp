@@ -98,6 +98,15 @@ bool TProfile::ReadBool(std::string_view section, std::string_view key, bool fal
     return ReadInteger(section, key, fallback) != 0;
 }
 
+int TProfile::ReadLeadingDigits(std::string_view section, std::string_view key, int fallback) const
+{
+    const std::string text = ReadString(section, key);
+    int number = text.empty() ? fallback : 0;
+    if (!text.empty() && text.front() >= '0' && text.front() <= '9')
+        std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
 TStrings TProfile::ReadSectionValues(std::string_view section) const
 {
     TStrings values;

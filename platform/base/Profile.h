@@ -19,6 +19,9 @@ public:
     /// Decimal, or hexadecimal after "0x". Any other text gives the fallback.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+    /// The leading decimal digits, as the edit windows read a number: 0 when there are none, so also after a
+    /// sign or "0x". Only a missing or empty value gives the fallback.
+    int ReadLeadingDigits(std::string_view section, std::string_view key, int fallback) const;
     /// The values of a section in the order of the file.
     TStrings ReadSectionValues(std::string_view section) const;
     /// The entries of a section by their names in lower case. Of two with the same name, the first counts,

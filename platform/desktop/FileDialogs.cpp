@@ -88,7 +88,9 @@ std::optional<TPath> ChooseFileToSave(QWidget* owner, const TFileDialog& options
 
 bool MayOverwrite(QWidget* owner, const TPath& path)
 {
-    return !FileExists(path) ||
-           ShowMessageBox(owner, {path.string() + " already exists.  Overwrite?", "Confirm",
-                                  TBoxIcon::Question, TBoxButtons::YesNo}) == TBoxAnswer::Yes;
+    return !FileExists(path) || ShowMessageBox(owner, {.text = path.string() + " already exists.  Overwrite?",
+                                                       .caption = "Confirm",
+                                                       .icon = TBoxIcon::Question,
+                                                       .buttons = TBoxButtons::YesNo,
+                                                       .defaultsToNo = true}) == TBoxAnswer::Yes;
 }

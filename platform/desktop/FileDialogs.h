@@ -25,5 +25,5 @@ struct TFileDialog {
 std::optional<TPath> ChooseFileToOpen(QWidget* owner, const TFileDialog& options);
 std::optional<TPath> ChooseFileToSave(QWidget* owner, const TFileDialog& options);
 
-/// True when there is no such file yet, or the user agrees to replace it.
+/// True when there is no such file yet, or the user agrees to replace it. Enter alone keeps the file.
 bool MayOverwrite(QWidget* owner, const TPath& path);

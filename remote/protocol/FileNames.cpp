@@ -20,7 +20,8 @@ std::string LocalNameForRemote(std::string_view remoteName)
 
 std::string RemoteNameForLocal(const TPath& localPath, bool forceHtmlExt)
 {
-    return LowerCaseFileName(localPath) + (forceHtmlExt && HasHtmExtension(localPath) ? "l" : "");
+    const std::string name = BareFileName(localPath);
+    return forceHtmlExt ? WithHtmlExtension(name) : name;
 }
 
 bool HasHtmExtension(const TPath& path)

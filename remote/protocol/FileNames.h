@@ -7,7 +7,7 @@
 /// Control characters become '_'. Empty rather than "." or "..".
 std::string LocalNameForRemote(std::string_view remoteName);
 
-/// The file's name in lower case. With `forceHtmlExt`, ".htm" becomes ".html".
+/// The file's name, in its own case. With `forceHtmlExt`, ".htm" becomes ".html" and ".HTM" ".HTML".
 std::string RemoteNameForLocal(const TPath& localPath, bool forceHtmlExt);
 
 /// True for ".htm" in any letter case.

@@ -38,7 +38,7 @@ TEST(FTPPutDlg, KeepsTheCaseOfAChosenPath)
     const TFTPPutDlg dialog(nullptr, {}, true);
     Click(dialog, "BrowseButton");
     EXPECT_EQ(Field(dialog, "LocalFileEdit"), absolute(TPath("Index.HTM")));
-    EXPECT_EQ(Field(dialog, "RemoteFileEdit"), "index.html");
+    EXPECT_EQ(Field(dialog, "RemoteFileEdit"), "Index.HTML");
 }
 
 TEST(RemoteDialogs, HaveAFixedBorderThatALongReplyMakesTaller)

@@ -44,9 +44,10 @@ TEST(FileNames, AreProposedForTheOtherSide)
                                             {".profile", ".pro"}})
         EXPECT_EQ(LocalNameForRemote(remote), local);
 
-    EXPECT_EQ(RemoteNameForLocal("/Web/INDEX.HTM", true), "index.html");
-    EXPECT_EQ(RemoteNameForLocal("/Web/INDEX.HTM", false), "index.htm");
-    EXPECT_EQ(RemoteNameForLocal("/Web.htm/page.html", true), "page.html");
+    EXPECT_EQ(RemoteNameForLocal("/Web/INDEX.HTM", true), "INDEX.HTML");
+    EXPECT_EQ(RemoteNameForLocal("/Web/INDEX.HTM", false), "INDEX.HTM");
+    EXPECT_EQ(RemoteNameForLocal("/Web/Banner.Htm", true), "Banner.Html");
+    EXPECT_EQ(RemoteNameForLocal("/Web.htm/Page.html", true), "Page.html");
 }
 
 TEST(Url, IsSplitAtItsSlashes)

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(, RealFtpServer, Combine(Values("VORNIK_VSFTPD", "VORNI
 
 TEST_P(RealFtpServer, APageIsFetchedAndFindsItsWayBack)
 {
-    const TPath local = absolute(TPath("Data Page.HTM"));
+    // Kept under the name that it has on the server, it goes back to the same file.
+    const TPath local = absolute(TPath("data page.htm"));
     WriteWholeFile(site / "data page.html", EveryByte(3'000'000));
 
     TOpenRemoteDlg get(nullptr, open);
@@ -111,7 +112,7 @@ TEST_P(RealFtpServer, TheConnectionOutlivesRefusals)
         Fill(put, "RemoteFileEdit", name);
         Click(put, "PutFileButton");
     }
-    EXPECT_EQ(LinesEndingIn(put, "empty.txt").size(), 1);
+    EXPECT_EQ(LinesEndingIn(put, "Empty.txt").size(), 1);
     Fill(put, "LocalFileEdit", "empty.txt");
     Click(put, "PutFileButton");
     EXPECT_THAT(user.TakeMessages(),
@@ -122,7 +123,7 @@ TEST_P(RealFtpServer, TheConnectionOutlivesRefusals)
 
     TOpenRemoteDlg get(nullptr, open);
     ShowAndLogIn(get);
-    for (const char* name : {"missing.htm", "my site/empty.txt"}) {
+    for (const char* name : {"missing.htm", "my site/Empty.txt"}) {
         Fill(get, "RemoteFileEdit", name);
         user.WillChooseFile("page.htm");
         Click(get, "GetFileButton");

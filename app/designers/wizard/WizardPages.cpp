@@ -154,7 +154,7 @@ void TWizardPages::ImageBrowseButtonClick()
                                  .filter =
                                      "GIF Files (*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|All files (*.*)|*.*"};
     if (const std::optional<TPath> image = ChooseFileToOpen(window(), options))
-        SetText(ImageFileNameEdit, LowerCaseFileName(*image));
+        SetText(ImageFileNameEdit, BareFileName(*image));
 }
 
 void TWizardPages::SaveBrowseButtonClick()

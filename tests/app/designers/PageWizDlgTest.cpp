@@ -123,7 +123,7 @@ TEST_F(PageWizDlg, AsksBeforeReplacingAFileThatBrowseHasNotAskedAbout)
     user.TakeMessages();
     WriteWholeFile("typed.htm", "old");
     Fill("SaveBrowseEdit", "typed.htm");
-    user.WillAnswer(QMessageBox::No);
+    user.Will([](QDialog& question) { TypeKeys(question, "\r"); }); // a hasty Enter keeps the file
     EXPECT_FALSE(Finish());
     EXPECT_THAT(user.TakeMessages(), ElementsAre("Confirm: typed.htm already exists.  Overwrite?"));
     EXPECT_EQ(ReadWholeFile("typed.htm"), "old");
@@ -133,11 +133,11 @@ TEST_F(PageWizDlg, AsksBeforeReplacingAFileThatBrowseHasNotAskedAbout)
     EXPECT_THAT(ReadWholeFile("page.htm"), StartsWith("<HTML>\r\n"));
 }
 
-TEST_F(PageWizDlg, BrowsingForAnImageTakesItsBareNameInLowerCase)
+TEST_F(PageWizDlg, BrowsingForAnImageTakesItsBareNameInItsOwnCase)
 {
     std::filesystem::create_directory("Photos");
     WriteWholeFile("Photos/Me.GIF", "");
     user.WillChooseFile("Photos/Me.GIF");
     Click(wizard, "ImageBrowseButton");
-    EXPECT_EQ(Child<QLineEdit>(wizard, "ImageFileNameEdit").text(), "me.gif");
+    EXPECT_EQ(Child<QLineEdit>(wizard, "ImageFileNameEdit").text(), "Me.GIF");
 }

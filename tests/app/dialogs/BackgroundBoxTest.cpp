@@ -53,6 +53,6 @@ TEST(BackgroundBox, WorksFromTheKeyboardAlone)
     user.WillChooseFile("Paper.GIF");
     TTBackgroundBox dialog(nullptr);
     ASSERT_TRUE(dialog.ShowModal());
-    EXPECT_EQ(dialog.BodyTag(), R"(<BODY BACKGROUND="paper.gif" BGCOLOR="#800080" TEXT="#000080">)");
+    EXPECT_EQ(dialog.BodyTag(), R"(<BODY BACKGROUND="Paper.GIF" BGCOLOR="#800080" TEXT="#000080">)");
     EXPECT_TRUE(dialog.WantsEndTag());
 }

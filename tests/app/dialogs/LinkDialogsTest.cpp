@@ -50,7 +50,7 @@ TEST_F(InsertURLBox, BrowsesForANameOrALocalPath)
     SetText(&Child<QComboBox>(dialog, "HostCombo"), "host");
     user.WillChooseFile("My Page.htm");
     Click(dialog, "BrowseBtn");
-    EXPECT_EQ(dialog.Url(), "host/my page.html");
+    EXPECT_EQ(dialog.Url(), "host/My Page.html");
 
     user.WillChooseFile("My Page.htm");
     Click(dialog, "IncludeLocalPathCheck");
@@ -85,4 +85,15 @@ TEST_F(InsertImageBox, BuildsTheTagAsTheFieldsAreTyped)
     EXPECT_EQ(dialog.Tag(), "<IMG SRC=\"" + source +
                                 R"(" ALT="A & B" ALIGN=top WIDTH=50% HEIGHT=2 BORDER=3 VSPACE=4 HSPACE=5>)");
     EXPECT_EQ(ReadWholeFile("IMAGES.HIS"), dialog.Tag() + "\r\n");
+}
+
+TEST_F(InsertImageBox, BrowsesForAPictureAndKeepsTheCaseOfItsName)
+{
+    std::filesystem::create_directory("Pictures");
+    WriteWholeFile("Pictures/Banner.PNG", "");
+    TScriptedUser user;
+    user.WillChooseFile("Pictures/Banner.PNG");
+    const TInsertImageBox dialog(nullptr, "");
+    Click(dialog, "BrowseButton");
+    EXPECT_EQ(dialog.Tag(), R"(<IMG SRC="Banner.PNG">)");
 }

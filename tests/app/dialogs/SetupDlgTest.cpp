@@ -197,20 +197,74 @@ TEST_F(SetupDlg, StoresAColourAsIndexAndComponents)
         for (const char* part : {"Color", "R", "G", "B"})
             stored += settings.ReadString("Syntax Highlighting", name + part) + " ";
     }
-    EXPECT_EQ(stored, "4 0 0 128 3 128 128 0 9 255 0 0 2 0 128 0 ");
+    EXPECT_EQ(stored, "0 0 0 0 3 128 128 0 9 255 0 0 2 0 128 0 ") << "an index alone is not what is drawn";
 }
 
-TEST_F(SetupDlg, AColourWithoutItsIndexIsShownAsItIsDrawn)
+TEST_F(SetupDlg, OkWithoutAChangeKeepsEveryColourAsTheDocumentsDrawIt)
 {
-    TProfile before = OpenSettings();
-    for (const auto& [key, value] : {std::pair("TagsR", 128), {"TagsG", 0}, {"TagsB", 128}, {"TextR", 1}})
-        before.WriteInteger("Syntax Highlighting", key, value);
-    before.Save();
-    ASSERT_TRUE(Run([](QDialog& dialog) { dialog.accept(); }));
-    const TProfile settings = OpenSettings();
-    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TagsColor"), "5") << "purple";
-    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TagsR"), "128");
-    EXPECT_EQ(settings.ReadString("Syntax Highlighting", "TextColor"), "0") << "none on offer is that colour";
+    const std::array<std::string, 4> classes = {"Text", "Tags", "Entities", "Comments"};
+    const std::array<TRgb, 4> usual = {StandardColor(TColorIndex::Black), StandardColor(TColorIndex::Blue),
+                                       StandardColor(TColorIndex::Red), StandardColor(TColorIndex::Green)};
+    std::vector<TRgb> colours = {{10, 20, 30}}; // none of the sixteen on offer
+    for (int index = 0; index < StandardColorCount; ++index)
+        colours.push_back(StandardColor(static_cast<TColorIndex>(index)));
+    const TPath file = SettingsFolder() / SettingsFileName;
+
+    int round = 0;
+    for (const TRgb& colour : colours) {
+        // Bits 0 to 2: the red, green and blue component is in the file; bit 3: an index is. Each round
+        // gives one of the classes a colour, and the documents draw a missing component as usual.
+        for (int given = 0; given < 16; ++given, ++round) {
+            const std::string& name = classes.at(round % 4);
+            const TRgb usualColour = usual.at(round % 4);
+            const std::array<int, 3> components = {colour.red, colour.green, colour.blue};
+            std::array<int, 3> drawn = {usualColour.red, usualColour.green, usualColour.blue};
+            const std::optional<TColorIndex> index = StandardIndexOf(colour);
+            const int storedIndex = index ? static_cast<int>(*index) : 9;
+
+            std::filesystem::remove(file);
+            TProfile before = OpenSettings();
+            for (size_t part = 0; part < 3; ++part) {
+                if (given & 1 << part) {
+                    before.WriteInteger("Syntax Highlighting", name + "RGB"[part], components.at(part));
+                    drawn.at(part) = components.at(part);
+                }
+            }
+            if (given & 8)
+                before.WriteInteger("Syntax Highlighting", name + "Color", storedIndex);
+            before.Save();
+
+            TTabbedNotebookDlg dialog(nullptr);
+            Click(dialog, "OKBtn");
+            const TProfile after = OpenSettings();
+            const std::string form = name + " " + std::to_string(colour.red) + "," +
+                                     std::to_string(colour.green) + "," + std::to_string(colour.blue) +
+                                     " given " + std::to_string(given);
+            for (size_t part = 0; part < 3; ++part)
+                EXPECT_EQ(after.ReadInteger("Syntax Highlighting", name + "RGB"[part], -1), drawn.at(part))
+                    << form;
+            const std::optional<TColorIndex> drawnIndex = StandardIndexOf({drawn[0], drawn[1], drawn[2]});
+            const int expectedIndex = drawnIndex  ? static_cast<int>(*drawnIndex)
+                                      : given & 8 ? storedIndex
+                                                  : -1;
+            EXPECT_EQ(after.ReadInteger("Syntax Highlighting", name + "Color", -1), expectedIndex) << form;
+        }
+    }
+}
+
+TEST_F(SetupDlg, ReadsAColourComponentAsTheDocumentsDo)
+{
+    // Only leading digits count, and only the low byte of them; an empty value is a missing one.
+    const std::pair<const char*, int> cases[] = {
+        {"0x80", 0}, {"300", 44}, {"-5", 0}, {"", 255}, {"64 or so", 64}};
+    for (const auto& [value, drawn] : cases) {
+        TProfile before = OpenSettings();
+        before.WriteString("Syntax Highlighting", "TagsB", value);
+        before.Save();
+        TTabbedNotebookDlg dialog(nullptr);
+        Click(dialog, "OKBtn");
+        EXPECT_EQ(OpenSettings().ReadInteger("Syntax Highlighting", "TagsB", -1), drawn) << value;
+    }
 }
 
 TEST_F(SetupDlg, WritesTheTwelveComponentsBeforeTheFourIndices)

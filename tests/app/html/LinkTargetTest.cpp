@@ -9,9 +9,10 @@ TEST(LinkTarget, TakesAChosenFileByNameOrByPath)
         TLinkFileOptions options;
         const char* url;
     } cases[] = {
-        {"/Web/Page.HTM", {}, "http://host/page.htm"},
-        {"/Web/Page.HTM", {.forceHtmlExtension = true}, "http://host/page.html"},
-        {"/Web/Page.html", {.forceHtmlExtension = true}, "http://host/page.html"},
+        {"/Web/Page.HTM", {}, "http://host/Page.HTM"},
+        {"/Web/Page.HTM", {.forceHtmlExtension = true}, "http://host/Page.HTML"},
+        {"/Web/Page.htm", {.forceHtmlExtension = true}, "http://host/Page.html"},
+        {"/Web/Page.html", {.forceHtmlExtension = true}, "http://host/Page.html"},
         {"/Web/A #1:2.htm", {.includeLocalPath = true}, "file:///Web/A%20%231%3A2.htm"},
         {"/Web/Page.htm", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.html"},
         {"/Web/Page.HTM", {.includeLocalPath = true, .forceHtmlExtension = true}, "file:///Web/Page.HTML"},

@@ -132,7 +132,7 @@ TEST(Markup, PromptsAndDialogsPutInWhatWasTyped)
 
     WriteWholeFile("CHART.XLS", "");
     program.user.WillChooseFile("CHART.XLS");
-    EXPECT_EQ(ResultOf(program, "EmbedOLEobjectNetscape1"), "<embed src=\"chart.xls\">");
+    EXPECT_EQ(ResultOf(program, "EmbedOLEobjectNetscape1"), "<embed src=\"CHART.XLS\">");
 }
 
 TEST(Markup, GoesIntoEachPageInItsCodePage)
@@ -207,7 +207,7 @@ TEST(Markup, DroppedFilesBecomeLinksImagesOrDocuments)
     program.Open("page.htm", "");
     program.user.WillAccept();
     Drop(program.form, {"web/INDEX.HTM", "pics/LOGO.GIF"});
-    EXPECT_EQ(program.Text(), R"(<a href="index.htm"><img src="logo.gif"></a>)");
+    EXPECT_EQ(program.Text(), R"(<a href="INDEX.HTM"><img src="LOGO.GIF"></a>)");
 
     WriteWholeFile("Other.htm", "other");
     Drop(program.form, {"Other.htm"}, Qt::ControlModifier);

@@ -1,4 +1,5 @@
 #include "app/settings/CustomButtons.h"
+#include "app/settings/WorkDir.h"
 #include "platform/base/FileWriter.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@ using testing::ElementsAre;
 
 TEST(CustomButtons, AreReadInTheOrderOfTheFileWithoutEmptyLines)
 {
+    SetWorkDir(".");
     WriteWholeFile("custom.htc", "[Custom Buttons]\r\n1=One\r\n10=Ten\r\n"
                                  "[Button 1]\r\n0=other\r\n"
                                  "[Button 10]\r\n2=<A HREF=x>\r\n1=\r\n0=<B>\r\n"

@@ -1,4 +1,5 @@
 #include "app/settings/History.h"
+#include "app/settings/WorkDir.h"
 #include "platform/base/FileWriter.h"
 #include "tests/support/Limits.h"
 
@@ -6,6 +7,7 @@
 
 TEST(History, ListsEachTextOnceAndOnOneLine)
 {
+    SetWorkDir(".");
     WriteWholeFile("HOSTS.HIS", "One\ncaf\xE9");
     for (const char* text : {"ONE", "café", "", "two\nlines", ""})
         AddToHistory(HostHistory, text);
@@ -14,6 +16,7 @@ TEST(History, ListsEachTextOnceAndOnOneLine)
 
 TEST(History, DoesNotReplaceAFileThatItCannotRead)
 {
+    SetWorkDir(".");
     const TOrdinaryUser ordinary;
     WriteWholeFile("URLS.HIS", "old\r\n");
     permissions(TPath("URLS.HIS"), std::filesystem::perms::owner_write);
