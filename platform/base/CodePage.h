@@ -81,7 +81,7 @@ struct TDeclaration {
 /// the first <meta> that names a charset (comments skipped, attributes read as a tag's, "charset=" inside
 /// the content of an http-equiv="content-type"), in the first 1,024 bytes or later in the head; or an XML
 /// declaration's encoding="utf-8". A label that browsers take for UTF-8 gives UTF-8, and any other encoding
-/// Windows-1252.
+/// Windows-1252; a meta whose label names no encoding declares nothing, and the prescan goes on.
 TDeclaration DeclaredCodePage(std::string_view start);
 bool DeclaresUtf8(std::string_view start);
 

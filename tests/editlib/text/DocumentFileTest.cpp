@@ -122,6 +122,8 @@ TEST(DocumentFile, ChoosesTheCodePageFromTheBytes)
         {"<meta charset = 'utf-8'>", utf8},
         {"<meta charset=utf-8>", utf8},
         {"<meta charset=iso-8859-1>", windows},
+        {"<meta charset=\"utf-7\">caf\xC3\xA9", utf8},
+        {"<meta charset=none>caf\xE9", windows},
         {farOn, windows},
         {"overlong \xC0\xAF and surrogate \xED\xA0\x80", windows},
         {"", windows},
