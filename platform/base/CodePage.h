@@ -85,7 +85,8 @@ struct TDeclaration {
 TDeclaration DeclaredCodePage(std::string_view start);
 bool DeclaresUtf8(std::string_view start);
 
-/// "UTF-16" or "UTF-32" for a text that begins with that form's byte order mark.
+/// "UTF-16" or "UTF-32" for a text that begins with that form's byte order mark, or without one shows that
+/// form in its first line: a NUL in every second or fourth byte, as in "<\0p\0" or "\0<\0p".
 std::optional<std::string_view> OtherUnicodeForm(std::string_view start);
 
 /// Watches a file go by, line by line, to tell whether it is UTF-8 that holds a multi-byte character.

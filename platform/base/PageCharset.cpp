@@ -373,6 +373,25 @@ private:
     size_t FRawTextEnd = 0;
 };
 
+/// Whether the first line, cut into units of `width` bytes, holds one byte other than NUL in each unit, at
+/// `at`, and NULs around it: a character below 256 in one of the wider forms of Unicode. At least two units
+/// are looked at, a line end among them, and at most the first 512 bytes.
+bool HasUnitsOfOneByte(std::string_view start, size_t width, size_t at)
+{
+    constexpr size_t examined = 512;
+    const size_t end = std::min(start.size(), examined);
+    size_t units = 0;
+    for (size_t unit = 0; unit + width <= end; unit += width) {
+        for (size_t i = 0; i < width; ++i) {
+            if ((start[unit + i] == '\0') == (i == at))
+                return false;
+        }
+        if (++units >= 2 && start[unit + at] == '\n')
+            break;
+    }
+    return units >= 2;
+}
+
 } // namespace
 
 TDeclaration DeclaredCodePage(std::string_view start)
@@ -395,6 +414,12 @@ std::optional<std::string_view> OtherUnicodeForm(std::string_view start)
     if (start.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
         return "UTF-32";
     if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        return "UTF-16";
+    // Without a mark, markup and Latin text in these forms show their NULs. UTF-16 read in units of four
+    // bytes has a character where UTF-32 has a NUL, so UTF-32 is looked for first again.
+    if (HasUnitsOfOneByte(start, 4, 0) || HasUnitsOfOneByte(start, 4, 3))
+        return "UTF-32";
+    if (HasUnitsOfOneByte(start, 2, 0) || HasUnitsOfOneByte(start, 2, 1))
         return "UTF-16";
     return std::nullopt;
 }

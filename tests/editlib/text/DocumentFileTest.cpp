@@ -28,6 +28,9 @@ TEST(DocumentFile, EveryByteButTheLineEndsSurvives)
         {"mixed\r\nends\nno end", "mixed\r\nends\r\nno end\r\n"},
         {longLine + "\r\nlate CR\r\n", longLine + "\nlate CR\n"},
         {"", "\n"},
+        // NULs, but not those of a wider form of Unicode.
+        {"\0\0\0\0\n<\0p\0\n"s, "\0\0\0\0\n<\0p\0\n"s},
+        {"<p\0\0\0>\n"s, "<p\0\0\0>\n"s},
     };
     for (const auto& [contents, saved] : cases) {
         TMarkedEditor editor;
@@ -145,6 +148,12 @@ TEST(DocumentFile, RefusesUtf16AndUtf32AndLeavesTheDocumentAlone)
         {"\xFE\xFF\0<\0p\0>\0\r\0\n"s, "UTF-16"},
         {"\xFF\xFE\0\0<\0\0\0"s, "UTF-32"},
         {"\0\0\xFE\xFF\0\0\0<"s, "UTF-32"},
+        // Without a mark, the NULs of the first line show the form.
+        {"<\0p\0>\0\xE9\0\r\0\n\0<\x04"s, "UTF-16"},
+        {"\0<\0p\0\n\x04<"s, "UTF-16"},
+        {"\r\0\n\0<\0p\0"s, "UTF-16"},
+        {"<\0\0\0p\0\0\0\n\0\0\0"s, "UTF-32"},
+        {"\0\0\0<\0\0\0p"s, "UTF-32"},
     };
     for (const auto& [contents, form] : cases) {
         TMarkedEditor editor;
