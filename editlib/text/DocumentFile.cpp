@@ -97,7 +97,15 @@ bool WrapLineBeforeLast(TStrings& lines, int column, TCodePage codePage)
 {
     if (lines.size() < 2 || std::ssize(lines.end()[-2]) <= column)
         return false;
-    const TStrings pieces = WrapLine(lines.end()[-2], column, codePage);
+    // A byte order mark stays first and unseen, and takes no column, as when typing.
+    std::string_view line = lines.end()[-2];
+    const bool hasMark =
+        lines.size() == 2 && codePage == TCodePage::Utf8 && line.starts_with(Utf8ByteOrderMark);
+    if (hasMark)
+        line.remove_prefix(Utf8ByteOrderMark.size());
+    TStrings pieces = WrapLine(line, column, codePage);
+    if (hasMark)
+        pieces.front().insert(0, Utf8ByteOrderMark);
     lines.insert(lines.erase(lines.end() - 2), pieces.begin(), pieces.end());
     return pieces.size() > 1;
 }

@@ -88,6 +88,15 @@ TEST(DocumentFile, WrapsOnLoadingAllButAnUnendedLastLine)
     Open(editor, "one two three\nfour five six");
     EXPECT_EQ(editor.Text(), "one two \nthree\nfour five six");
     EXPECT_TRUE(editor.Document().IsDirty());
+
+    // A byte order mark takes no column: a first line of just eight characters stays whole.
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        TMarkedEditor marked;
+        marked.wrap = {.isOn = true, .column = 8};
+        Open(marked, mark + "<p>one é\n<p>one éx\n");
+        EXPECT_EQ(marked.Text(), "<p>one é\n<p>one \néx") << mark.size();
+        EXPECT_EQ(marked.Lines()[0], mark + "<p>one é");
+    }
 }
 
 TEST(DocumentFile, InsertsWholeLinesAfterTheCaretsAsOneStep)
