@@ -166,7 +166,10 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
     if (document.IsEmpty()) {
         document.SetCodePage(reader.CodePage());
     } else {
-        editor.PrepareFor(text);
+        // Whether the page will declare UTF-8 depends on where the file goes in.
+        const TTextPos at = document.LineEnd(editor.Caret().Line());
+        if (document.TakesUtf8From(at, at, text))
+            editor.ConvertToUtf8();
         if (reader.CodePage() != document.CodePage() || document.CodePage() == TCodePage::Utf8)
             text = ToCodePage(text, document.CodePage());
     }

@@ -225,6 +225,39 @@ TEST(DocumentFile, APageThatHasComeToDeclareUtf8IsSavedAsUtf8)
     }
 }
 
+TEST(DocumentFile, AnInsertionConvertsFirstWhenThePageWillDeclareUtf8)
+{
+    const auto paste = [](TEditor& editor, std::string_view text) {
+        editor.PrepareFor(text);
+        editor.InsertText(ToCodePage(text, editor.Document().CodePage()));
+    };
+    // In place of the declaration that counted, the characters go in as they are.
+    TMarkedEditor replaced;
+    Open(replaced, "<meta charset=iso-8859-1>caf\xE9\n");
+    replaced.Select({replaced.Document().At(0, 0), replaced.Document().At(0, 25)},
+                    replaced.Document().At(0, 25));
+    paste(replaced, "<meta charset=utf-8>😀");
+    SaveFile(replaced, "out.htm");
+    EXPECT_EQ(ReadWholeFile("out.htm"), "<meta charset=utf-8>😀café\n");
+
+    // Where it does not count, nothing is converted, from the clipboard or from a file.
+    const std::string page = "<p>caf\xE9\n" + std::string(2000, 'x') + "\n";
+    TMarkedEditor pasted;
+    Open(pasted, page);
+    pasted.SetCaret(pasted.Document().End());
+    paste(pasted, "<meta charset=utf-8>😀");
+    EXPECT_EQ(pasted.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_EQ(pasted.Text(), "<p>caf\xE9\n" + std::string(2000, 'x') + "<meta charset=utf-8>&#128512;");
+
+    WriteWholeFile("part.htm", "<meta charset=utf-8>\xC3\xA9");
+    TMarkedEditor inserted;
+    Open(inserted, page);
+    inserted.SetCaret(inserted.Document().End());
+    InsertFile(inserted, "part.htm", Ignore);
+    EXPECT_EQ(inserted.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_EQ(inserted.Text(), page + "<meta charset=utf-8>\xE9");
+}
+
 TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)
 {
     TMarkedEditor editor;
