@@ -1,7 +1,9 @@
 #include "editlib/text/DocumentFile.h"
 #include "platform/base/FileWriter.h"
 #include "tests/editlib/MarkedText.h"
+#include "tests/support/Limits.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 using namespace std::literals;
@@ -53,6 +55,72 @@ TEST(DocumentFile, StopsAtTheLineLimitAndKnowsWhetherAnythingIsLeft)
         EXPECT_EQ(result.status, status) << lines;
         EXPECT_EQ(result.leftUnread, leftUnread) << lines;
         EXPECT_EQ(editor.Lines().Count(), std::min(lines, LineLimit));
+    }
+}
+
+TEST(DocumentFile, ReadsNoMoreOfAFileTooBigThanItNeedsToKnowThat)
+{
+    // Sparse files: NULs, but for what stands at the offsets given.
+    const auto writeSparse = [](std::uintmax_t size,
+                                const std::vector<std::pair<std::uintmax_t, char>>& bytes) {
+        WriteWholeFile("in.htm", "<p>");
+        std::filesystem::resize_file("in.htm", size);
+        std::fstream file("in.htm", std::ios::in | std::ios::out | std::ios::binary);
+        for (const auto& [offset, byte] : bytes)
+            file.seekp(static_cast<std::streamoff>(offset)).put(byte);
+    };
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        std::string name;
+        std::uintmax_t count = 0;
+        while (io >> name >> count && name != "rchar:") {
+        }
+        return count;
+    };
+    constexpr std::uintmax_t oneGigabyte = std::uintmax_t{1} << 30;
+    const struct {
+        std::uintmax_t size;
+        std::vector<std::pair<std::uintmax_t, char>> bytes;
+        TReadStatus status;
+        std::vector<std::uintmax_t> lengths; // nothing when the document is left alone
+    } cases[] = {
+        {ByteLimit, {}, TReadStatus::Complete, {ByteLimit}},
+        {ByteLimit + 1, {}, TReadStatus::TooBig, {}},
+        {oneGigabyte, {}, TReadStatus::TooBig, {}},
+        // Whole lines are kept up to the limit, and the one that goes beyond it is left out.
+        {oneGigabyte, {{ByteLimit / 2, '\n'}, {ByteLimit, '\n'}}, TReadStatus::TooBig, {ByteLimit / 2}},
+        {ByteLimit, {{ByteLimit - 1, '\n'}}, TReadStatus::Complete, {ByteLimit - 1}},
+    };
+    for (const auto& [size, bytes, status, lengths] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << size << " bytes, lines ending at " << testing::PrintToString(bytes));
+        writeSparse(size, bytes);
+        const auto readBefore = bytesRead();
+        TMarkedEditor editor("mi|ne");
+        TReadResult result;
+        {
+            // Room for two lines as long as the limit, and one of them growing.
+            const TMemoryLimit limit(3 * ByteLimit);
+            result = LoadFile(editor, "in.htm", Ignore);
+        }
+        EXPECT_LT(bytesRead() - readBefore, ByteLimit + (1 << 20));
+        EXPECT_EQ(result.status, status);
+        EXPECT_EQ(result.leftUnread, status == TReadStatus::TooBig);
+        EXPECT_EQ(result.tookNothing, lengths.empty());
+        std::vector<std::uintmax_t> loaded;
+        for (int line = 0; line < editor.Lines().Count(); ++line)
+            loaded.push_back(editor.Lines().Length(line));
+        EXPECT_EQ(loaded, lengths.empty() ? std::vector<std::uintmax_t>{4} : lengths);
+
+        TMarkedEditor other("x|\n");
+        const TReadResult inserted = InsertFile(other, "in.htm", Ignore);
+        EXPECT_EQ(inserted.status, status);
+        if (lengths.empty()) {
+            EXPECT_EQ(other.Marked(), "x|\n");
+            EXPECT_FALSE(other.Undo());
+        } else {
+            EXPECT_EQ(other.Lines().Length(1), lengths.front());
+        }
     }
 }
 
