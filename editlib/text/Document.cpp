@@ -14,6 +14,24 @@ std::string Start(const TLines& lines, size_t size)
     return start;
 }
 
+/// What a page declares, and the start that was read for it, given a function that gives the first bytes of
+/// the page, as many as it is asked for or all. Most heads are short: more of the page is joined only when
+/// the start leaves it open. Nothing beyond the reach is looked at.
+template <typename TStart>
+std::pair<TDeclaration, std::string> DeclarationOf(const TStart& pageStart)
+{
+    constexpr size_t mostHeads = 4096;
+    std::string start = pageStart(mostHeads);
+    TDeclaration declaration = DeclaredCodePage(start);
+    if (!declaration.isSettled && start.size() >= mostHeads) {
+        start = pageStart(DeclarationReach);
+        declaration = DeclaredCodePage(start);
+    }
+    if (!declaration.isSettled && start.size() >= DeclarationReach)
+        declaration = {std::nullopt, true, start.size()};
+    return {declaration, std::move(start)};
+}
+
 } // namespace
 
 std::string TDocument::Text(const TTextPos& from, const TTextPos& to) const
@@ -123,17 +141,7 @@ bool TDocument::DeclaresUtf8() const
 
 std::pair<TDeclaration, TDocument::TPlace> TDocument::ReadDeclaration() const
 {
-    // Most heads are short: the rest of the text is joined only when the start leaves it open.
-    constexpr size_t mostHeads = 4096;
-    std::string start = Start(FLines, mostHeads);
-    TDeclaration declaration = DeclaredCodePage(start);
-    if (!declaration.isSettled && start.size() >= mostHeads) {
-        start = Start(FLines, DeclarationReach);
-        declaration = DeclaredCodePage(start);
-    }
-    // Nothing beyond the reach is looked at.
-    if (!declaration.isSettled && start.size() >= DeclarationReach)
-        declaration = {std::nullopt, true, start.size()};
+    const auto [declaration, start] = DeclarationOf([this](size_t size) { return Start(FLines, size); });
     if (!declaration.isSettled)
         return {declaration, {std::numeric_limits<int>::max(), 0}};
     const std::string_view settled = std::string_view(start).substr(0, declaration.length);
@@ -143,10 +151,20 @@ std::pair<TDeclaration, TDocument::TPlace> TDocument::ReadDeclaration() const
         {static_cast<int>(std::ranges::count(settled, '\n')), static_cast<int>(settled.size() - lineStart)}};
 }
 
-bool TDocument::TakesUtf8From(std::string_view incoming) const
+bool TDocument::TakesUtf8From(const TTextPos& from, const TTextPos& to, std::string_view incoming) const
 {
-    return FLines.CodePage() == TCodePage::Windows1252 && ::DeclaresUtf8(incoming) &&
-           !DeclaredCodePage(Start(FLines, DeclarationReach)).codePage;
+    if (FLines.CodePage() != TCodePage::Windows1252)
+        return false;
+    const size_t before = from - At(0, 0);
+    // The start of the page as it will be after the edit.
+    const auto edited = [&](size_t size) {
+        std::string start = Start(FLines, std::min(before, size));
+        start.append(incoming.substr(0, size - start.size()));
+        if (start.size() < size)
+            start += FLines.Text(to.Line(), to.Column(), std::min(End() - to, size - start.size()));
+        return start;
+    };
+    return DeclarationOf(edited).first.codePage == TCodePage::Utf8;
 }
 
 void TDocument::ConvertToUtf8()

@@ -34,9 +34,10 @@ public:
     /// A Windows-1252 document that has come to declare UTF-8 becomes UTF-8. Where that changes no byte, of
     /// the text or of its history, it is UTF-8 at once; otherwise it is due for ConvertToUtf8.
     bool IsDueForUtf8() const { return FIsDueForUtf8; }
-    /// Whether a Windows-1252 document should be UTF-8 before this text goes in, so that the text keeps its
-    /// characters: the text declares UTF-8, and the document declares nothing itself.
-    bool TakesUtf8From(std::string_view incoming) const;
+    /// Whether a Windows-1252 document should be UTF-8 before a text goes in, so that the text keeps its
+    /// characters: the page, with the text in place of what lies from `from` to `to`, declares UTF-8. A
+    /// declaration that arrives where it does not count converts nothing, however it arrives.
+    bool TakesUtf8From(const TTextPos& from, const TTextPos& to, std::string_view incoming) const;
     /// Makes a Windows-1252 document UTF-8, converting every character, as part of the newest undo step,
     /// which Undo takes back byte for byte. Columns then count other bytes: whoever holds positions maps
     /// them.

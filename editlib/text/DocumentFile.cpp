@@ -20,7 +20,10 @@ public:
         FHasCarriageReturn = HasBytes() && FBlock.substr(0, examined).find('\r') != std::string_view::npos;
         FDeclaration = DeclaredCodePage(FBlock.substr(0, DeclarationReach));
         if (const std::optional<std::string_view> form = OtherUnicodeForm(FBlock))
-            FResult = {.status = TReadStatus::Refused, .leftUnread = true, .unicodeForm = *form};
+            FResult = {.status = TReadStatus::Refused,
+                       .leftUnread = true,
+                       .unicodeForm = *form,
+                       .tookNothing = true};
     }
 
     TLineEnds LineEnds() const { return FHasCarriageReturn ? TLineEnds::Dos : TLineEnds::Unix; }
@@ -33,15 +36,21 @@ public:
     /// The last line that was read had no line end.
     bool AtEnd() const { return FAtEnd; }
 
-    std::string ReadLine()
+    /// Nothing when the file goes on beyond what a document reads of it before the line ends: then reading
+    /// stops as too big, and the line is left out, so that a file too big to open costs no memory.
+    std::optional<std::string> ReadLine()
     {
-        // Far beyond any page, and short of what a column can count.
-        constexpr size_t longestLine = size_t{1} << 29;
         std::string line;
         while (HasBytes()) {
             const size_t end = FBlock.find('\n');
+            const size_t taken = end == std::string_view::npos ? FBlock.size() : end + 1;
+            if (FTaken + taken > ByteLimit) {
+                StopAsTooBig();
+                return std::nullopt;
+            }
+            FTaken += taken;
             // A minified page is one line, which should not be copied again and again as it grows.
-            if (end == std::string_view::npos && FAtFirstLine && FFileSize <= longestLine)
+            if (end == std::string_view::npos && FAtFirstLine && FFileSize <= ByteLimit)
                 line.reserve(FFileSize);
             line += FBlock.substr(0, end);
             if (end != std::string_view::npos) {
@@ -53,8 +62,6 @@ public:
                 return line;
             }
             FBlock = {};
-            if (line.size() > longestLine)
-                StopAsTooBig();
         }
         FAtEnd = true;
         FUtf8Watch.Add(line);
@@ -88,6 +95,8 @@ private:
     TDeclaration FDeclaration;
     TUtf8Watch FUtf8Watch;
     std::uintmax_t FFileSize = 0;
+    /// The bytes of the file that have gone into lines.
+    std::uintmax_t FTaken = 0;
     bool FAtFirstLine = true;
     bool FAtEnd = false;
 };
@@ -97,7 +106,15 @@ bool WrapLineBeforeLast(TStrings& lines, int column, TCodePage codePage)
 {
     if (lines.size() < 2 || std::ssize(lines.end()[-2]) <= column)
         return false;
-    const TStrings pieces = WrapLine(lines.end()[-2], column, codePage);
+    // A byte order mark stays first and unseen, and takes no column, as when typing.
+    std::string_view line = lines.end()[-2];
+    const bool hasMark =
+        lines.size() == 2 && codePage == TCodePage::Utf8 && line.starts_with(Utf8ByteOrderMark);
+    if (hasMark)
+        line.remove_prefix(Utf8ByteOrderMark.size());
+    TStrings pieces = WrapLine(line, column, codePage);
+    if (hasMark)
+        pieces.front().insert(0, Utf8ByteOrderMark);
     lines.insert(lines.erase(lines.end() - 2), pieces.begin(), pieces.end());
     return pieces.size() > 1;
 }
@@ -107,7 +124,7 @@ bool WrapLineBeforeLast(TStrings& lines, int column, TCodePage codePage)
 TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
 {
     TLineReader reader(path);
-    if (reader.Result().status == TReadStatus::Refused)
+    if (reader.Result().tookNothing)
         return reader.Result();
     TStrings lines;
     bool isWrapped = false;
@@ -115,13 +132,18 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
     do {
         if (lines.size() % 100 == 0)
             progress(reported = static_cast<int>(lines.size()));
-        lines.push_back(reader.ReadLine());
+        std::optional<std::string> line = reader.ReadLine();
+        if (!line)
+            break;
+        lines.push_back(std::move(*line));
         if (lines.size() >= LineLimit)
             reader.StopAsTooBig();
         else if (editor.WordWrap().isOn)
             isWrapped |= WrapLineBeforeLast(lines, editor.WordWrap().column, reader.CodePage());
     } while (reader.HasMore());
 
+    if (lines.empty())
+        return {.status = reader.Result().status, .leftUnread = true, .tookNothing = true};
     if (reader.AtEnd() && lines.back().empty())
         lines.pop_back();
     // The host shows the last report until something else happens, so it must be the whole count.
@@ -135,17 +157,22 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
 TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
 {
     TLineReader reader(path);
-    if (reader.Result().status == TReadStatus::Refused)
+    if (reader.Result().tookNothing)
         return reader.Result();
     std::string text;
     int count = 0;
     do {
-        text.append("\n").append(reader.ReadLine());
+        const std::optional<std::string> line = reader.ReadLine();
+        if (!line)
+            break;
+        text.append("\n").append(*line);
         if (++count % 50 == 0)
             progress(count);
         if (editor.Lines().Count() + count >= LineLimit)
             reader.StopAsTooBig();
     } while (reader.HasMore());
+    if (text.empty())
+        return {.status = reader.Result().status, .leftUnread = true, .tookNothing = true};
     // A byte order mark belongs at the start of a file, never inside a document.
     if (std::string_view(text).substr(1).starts_with(Utf8ByteOrderMark))
         text.erase(1, Utf8ByteOrderMark.size());
@@ -158,7 +185,10 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
     if (document.IsEmpty()) {
         document.SetCodePage(reader.CodePage());
     } else {
-        editor.PrepareFor(text);
+        // Whether the page will declare UTF-8 depends on where the file goes in.
+        const TTextPos at = document.LineEnd(editor.Caret().Line());
+        if (document.TakesUtf8From(at, at, text))
+            editor.ConvertToUtf8();
         if (reader.CodePage() != document.CodePage() || document.CodePage() == TCodePage::Utf8)
             text = ToCodePage(text, document.CodePage());
     }

@@ -154,8 +154,21 @@ void TEditor::ConvertToUtf8()
         FSearchStart = converted(*FSearchStart);
 }
 
+bool TEditor::TakesUtf8From(std::string_view incoming, std::optional<std::string_view> closing) const
+{
+    const TTextPos first = FSelection.First();
+    const TTextPos last = FSelection.Last();
+    if (!closing)
+        return FDocument.TakesUtf8From(first, last, incoming);
+    // Beyond the reach of a declaration, the rest of the selection makes no difference.
+    const TTextPos selected = std::min(last, first + static_cast<std::int64_t>(DeclarationReach));
+    const std::string wrapped =
+        std::string(incoming) + FDocument.Text(first, selected) + std::string(*closing);
+    return FDocument.TakesUtf8From(first, last, wrapped);
+}
+
 void TEditor::PrepareFor(std::string_view incoming)
 {
-    if (FDocument.TakesUtf8From(incoming))
+    if (TakesUtf8From(incoming))
         ConvertToUtf8();
 }

@@ -75,7 +75,10 @@ public:
     /// Converts a Windows-1252 document to UTF-8 (TDocument::ConvertToUtf8), keeping the caret, the selection
     /// and the search start before the same characters.
     void ConvertToUtf8();
-    /// Converts the document before a text that would make it UTF-8 goes in (TDocument::TakesUtf8From).
+    /// Whether the document is to become UTF-8 before a text goes in place of the selection
+    /// (TDocument::TakesUtf8From); or, with a closing text, before the two texts go around it.
+    bool TakesUtf8From(std::string_view incoming, std::optional<std::string_view> closing = {}) const;
+    /// Converts the document before a text that would make it UTF-8 goes in place of the selection.
     void PrepareFor(std::string_view incoming);
 
 private:

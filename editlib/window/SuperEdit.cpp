@@ -230,18 +230,19 @@ void TSuperEdit::EvInsert(std::string_view text)
 
 void TSuperEdit::EvWrapTags(std::string_view pair)
 {
-    const auto wrap = [this, pair] {
-        const size_t separator = pair.find(WrapSeparator);
-        const std::string opening = ToDocument(pair.substr(0, separator));
-        const std::optional<std::string> closing =
-            separator == std::string_view::npos ? std::nullopt
-                                                : std::optional(ToDocument(pair.substr(separator + 1)));
-        Editor().WrapTags(opening, closing);
+    const size_t separator = pair.find(WrapSeparator);
+    const std::string_view opening = pair.substr(0, separator);
+    const std::optional<std::string_view> closing =
+        separator == std::string_view::npos ? std::nullopt : std::optional(pair.substr(separator + 1));
+    const auto wrap = [this, opening, closing] {
+        const std::optional<std::string> closingText =
+            closing ? std::optional(ToDocument(*closing)) : std::nullopt;
+        Editor().WrapTags(ToDocument(opening), closingText);
     };
     // Each text is an undo step of its own, unless they call for a conversion: then the three are one.
-    if (Editor().Document().TakesUtf8From(pair)) {
+    if (Editor().TakesUtf8From(opening, closing.value_or(""))) {
         const auto step = Editor().Document().UndoStep();
-        Editor().PrepareFor(pair);
+        Editor().ConvertToUtf8();
         wrap();
     } else {
         wrap();

@@ -13,12 +13,12 @@ bool TSuperEdit::EvOpenFile(std::string_view path)
     const TReadResult result =
         LoadFile(Editor(), FFileName, std::bind_front(&TSuperEdit::ReportReadCount, this));
     FPartlyReadFile = result.leftUnread ? absolute(FFileName) : TPath();
-    // Nothing may ever be saved over a file that was refused.
-    if (result.status == TReadStatus::Refused)
+    // Nothing may ever be saved over a file of which nothing could be read.
+    if (result.tookNothing)
         FFileName.clear();
     FinishReading(result, path);
     ReportCaret();
-    return result.status != TReadStatus::Refused;
+    return !result.tookNothing;
 }
 
 void TSuperEdit::EvInsertFile(std::string_view path)

@@ -81,11 +81,12 @@ struct TDeclaration {
 /// the first <meta> that names a charset (comments skipped, attributes read as a tag's, "charset=" inside
 /// the content of an http-equiv="content-type"), in the first 1,024 bytes or later in the head; or an XML
 /// declaration's encoding="utf-8". A label that browsers take for UTF-8 gives UTF-8, and any other encoding
-/// Windows-1252.
+/// Windows-1252; a meta whose label names no encoding declares nothing, and the prescan goes on.
 TDeclaration DeclaredCodePage(std::string_view start);
 bool DeclaresUtf8(std::string_view start);
 
-/// "UTF-16" or "UTF-32" for a text that begins with that form's byte order mark.
+/// "UTF-16" or "UTF-32" for a text that begins with that form's byte order mark, or without one shows that
+/// form in its first line: a NUL in every second or fourth byte, as in "<\0p\0" or "\0<\0p".
 std::optional<std::string_view> OtherUnicodeForm(std::string_view start);
 
 /// Watches a file go by, line by line, to tell whether it is UTF-8 that holds a multi-byte character.

@@ -33,24 +33,61 @@ bool StartsWithIgnoringCase(std::string_view text, size_t at, std::string_view s
     return at <= text.size() && EqualsIgnoringCase(text.substr(at, start.size()), start);
 }
 
-/// The code page that a label stands for. Browsers read a page labelled UTF-16 as UTF-8, since the
-/// label's own bytes could not have been read otherwise; every other encoding that they know is read here
-/// as Windows-1252, the one other code page of a document. Nothing for an empty label, which names none.
+/// The labels of the encodings that browsers know, in order: those that they read as UTF-8, and all others.
+// clang-format off
+constexpr std::string_view Utf8Labels[] = {
+    "csunicode", "iso-10646-ucs-2", "ucs-2", "unicode", "unicode-1-1-utf-8", "unicode11utf8",
+    "unicode20utf8", "unicodefeff", "unicodefffe", "utf-16", "utf-16be", "utf-16le", "utf-8", "utf8",
+    "x-unicode20utf8"};
+constexpr std::string_view OtherLabels[] = {
+    "866", "ansi_x3.4-1968", "arabic", "ascii", "asmo-708", "big5", "big5-hkscs", "chinese", "cn-big5",
+    "cp1250", "cp1251", "cp1252", "cp1253", "cp1254", "cp1255", "cp1256", "cp1257", "cp1258", "cp819",
+    "cp866", "csbig5", "cseuckr", "cseucpkdfmtjapanese", "csgb2312", "csibm866", "csiso2022jp",
+    "csiso2022kr", "csiso58gb231280", "csiso88596e", "csiso88596i", "csiso88598e", "csiso88598i",
+    "csisolatin1", "csisolatin2", "csisolatin3", "csisolatin4", "csisolatin5", "csisolatin6", "csisolatin9",
+    "csisolatinarabic", "csisolatincyrillic", "csisolatingreek", "csisolatinhebrew", "cskoi8r",
+    "csksc56011987", "csmacintosh", "csshiftjis", "cyrillic", "dos-874", "ecma-114", "ecma-118", "elot_928",
+    "euc-jp", "euc-kr", "gb18030", "gb2312", "gb_2312", "gb_2312-80", "gbk", "greek", "greek8", "hebrew",
+    "hz-gb-2312", "ibm819", "ibm866", "iso-2022-cn", "iso-2022-cn-ext", "iso-2022-jp", "iso-2022-kr",
+    "iso-8859-1", "iso-8859-10", "iso-8859-11", "iso-8859-13", "iso-8859-14", "iso-8859-15", "iso-8859-16",
+    "iso-8859-2", "iso-8859-3", "iso-8859-4", "iso-8859-5", "iso-8859-6", "iso-8859-6-e", "iso-8859-6-i",
+    "iso-8859-7", "iso-8859-8", "iso-8859-8-e", "iso-8859-8-i", "iso-8859-9", "iso-ir-100", "iso-ir-101",
+    "iso-ir-109", "iso-ir-110", "iso-ir-126", "iso-ir-127", "iso-ir-138", "iso-ir-144", "iso-ir-148",
+    "iso-ir-149", "iso-ir-157", "iso-ir-58", "iso8859-1", "iso8859-10", "iso8859-11", "iso8859-13",
+    "iso8859-14", "iso8859-15", "iso8859-2", "iso8859-3", "iso8859-4", "iso8859-5", "iso8859-6", "iso8859-7",
+    "iso8859-8", "iso8859-9", "iso88591", "iso885910", "iso885911", "iso885913", "iso885914", "iso885915",
+    "iso88592", "iso88593", "iso88594", "iso88595", "iso88596", "iso88597", "iso88598", "iso88599",
+    "iso_8859-1", "iso_8859-15", "iso_8859-1:1987", "iso_8859-2", "iso_8859-2:1987", "iso_8859-3",
+    "iso_8859-3:1988", "iso_8859-4", "iso_8859-4:1988", "iso_8859-5", "iso_8859-5:1988", "iso_8859-6",
+    "iso_8859-6:1987", "iso_8859-7", "iso_8859-7:1987", "iso_8859-8", "iso_8859-8:1988", "iso_8859-9",
+    "iso_8859-9:1989", "koi", "koi8", "koi8-r", "koi8-ru", "koi8-u", "koi8_r", "korean", "ks_c_5601-1987",
+    "ks_c_5601-1989", "ksc5601", "ksc_5601", "l1", "l2", "l3", "l4", "l5", "l6", "l9", "latin1", "latin2",
+    "latin3", "latin4", "latin5", "latin6", "logical", "mac", "macintosh", "ms932", "ms_kanji",
+    "replacement", "shift-jis", "shift_jis", "sjis", "sun_eu_greek", "tis-620", "us-ascii", "visual",
+    "windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254", "windows-1255",
+    "windows-1256", "windows-1257", "windows-1258", "windows-31j", "windows-874", "windows-949", "x-cp1250",
+    "x-cp1251", "x-cp1252", "x-cp1253", "x-cp1254", "x-cp1255", "x-cp1256", "x-cp1257", "x-cp1258",
+    "x-euc-jp", "x-gbk", "x-mac-cyrillic", "x-mac-roman", "x-mac-ukrainian", "x-sjis", "x-user-defined",
+    "x-x-big5"};
+// clang-format on
+static_assert(std::ranges::is_sorted(Utf8Labels) && std::ranges::is_sorted(OtherLabels));
+
+/// The code page that a label stands for, when it names an encoding that browsers know. Browsers read a page
+/// labelled UTF-16 as UTF-8, since the label's own bytes could not have been read otherwise; every other
+/// encoding is read here as Windows-1252, the one other code page of a document. Nothing for a label that
+/// names no encoding, such as "utf-7", "none" or an empty one: browsers skip such a meta.
 std::optional<TCodePage> CodePageOfLabel(std::string_view label)
 {
     while (!label.empty() && IsSpace(label.front()))
         label.remove_prefix(1);
     while (!label.empty() && IsSpace(label.back()))
         label.remove_suffix(1);
-    if (label.empty())
-        return std::nullopt;
-    static constexpr std::array<std::string_view, 15> utf8Labels = {
-        "unicode-1-1-utf-8", "unicode11utf8", "unicode20utf8",   "utf-8",    "utf8",
-        "x-unicode20utf8",   "csunicode",     "iso-10646-ucs-2", "ucs-2",    "unicode",
-        "unicodefeff",       "unicodefffe",   "utf-16",          "utf-16be", "utf-16le"};
     const std::string lower = LowerCase(label);
-    return std::ranges::find(utf8Labels, lower) != utf8Labels.end() ? TCodePage::Utf8
-                                                                    : TCodePage::Windows1252;
+    if (std::ranges::binary_search(Utf8Labels, std::string_view(lower)))
+        return TCodePage::Utf8;
+    if (std::ranges::binary_search(OtherLabels, std::string_view(lower)))
+        return TCodePage::Windows1252;
+    return std::nullopt;
 }
 
 /// The charset named inside a content attribute such as "text/html; charset=utf-8", which is in lower case.
@@ -336,6 +373,25 @@ private:
     size_t FRawTextEnd = 0;
 };
 
+/// Whether the first line, cut into units of `width` bytes, holds one byte other than NUL in each unit, at
+/// `at`, and NULs around it: a character below 256 in one of the wider forms of Unicode. At least two units
+/// are looked at, a line end among them, and at most the first 512 bytes.
+bool HasUnitsOfOneByte(std::string_view start, size_t width, size_t at)
+{
+    constexpr size_t examined = 512;
+    const size_t end = std::min(start.size(), examined);
+    size_t units = 0;
+    for (size_t unit = 0; unit + width <= end; unit += width) {
+        for (size_t i = 0; i < width; ++i) {
+            if ((start[unit + i] == '\0') == (i == at))
+                return false;
+        }
+        if (++units >= 2 && start[unit + at] == '\n')
+            break;
+    }
+    return units >= 2;
+}
+
 } // namespace
 
 TDeclaration DeclaredCodePage(std::string_view start)
@@ -358,6 +414,12 @@ std::optional<std::string_view> OtherUnicodeForm(std::string_view start)
     if (start.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
         return "UTF-32";
     if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        return "UTF-16";
+    // Without a mark, markup and Latin text in these forms show their NULs. UTF-16 read in units of four
+    // bytes has a character where UTF-32 has a NUL, so UTF-32 is looked for first again.
+    if (HasUnitsOfOneByte(start, 4, 0) || HasUnitsOfOneByte(start, 4, 3))
+        return "UTF-32";
+    if (HasUnitsOfOneByte(start, 2, 0) || HasUnitsOfOneByte(start, 2, 1))
         return "UTF-16";
     return std::nullopt;
 }

@@ -36,7 +36,8 @@ public:
                                               "\xC3\xA9",
                                               "€ x",
                                               "😀",
-                                              "&eacute;"};
+                                              "&eacute;",
+                                              "<meta charset=utf-8>"};
         return std::string(texts[Below(std::size(texts))]);
     }
 
@@ -56,7 +57,7 @@ void Edit(TEditor& editor, TWordWrap& wrap, TChoices& choose)
     const TDocument& document = editor.Document();
     const TAsk ask = [&choose](const std::string&) { return static_cast<TReply>(choose.Below(3)); };
     const std::string text = choose.Text();
-    switch (choose.Below(20)) {
+    switch (choose.Below(21)) {
     case 0: editor.SetCaret(choose.Place(document)); break;
     case 1: editor.ExtendSelection(choose.Place(document)); break;
     case 2: editor.Select({choose.Place(document), choose.Place(document)}, editor.Caret()); break;
@@ -76,6 +77,13 @@ void Edit(TEditor& editor, TWordWrap& wrap, TChoices& choose)
     case 16: AutoParagraph(editor, ask); break;
     case 17: choose.Flag() ? ConvertCharsToEntities(editor, ask) : ConvertEntitiesToChars(editor, ask); break;
     case 18: editor.SelectWordAtCaret(); break;
+    case 19: {
+        // As the edit window takes a text of the program: a page that it makes declare UTF-8 becomes UTF-8.
+        const auto step = editor.Document().UndoStep();
+        editor.PrepareFor(text);
+        editor.InsertText(ToCodePage(text, document.CodePage()));
+        break;
+    }
     default:
         InsertTagsAtMatchingLines(editor,
                                   {static_cast<TLineSearch>(1 + choose.Below(4)), text,

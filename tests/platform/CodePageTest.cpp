@@ -78,6 +78,13 @@ TEST(CodePage, ReadsWhatAPageDeclaresAsABrowserDoes)
         {licence + "<meta charset=utf-8>", utf8},
         {"<head><title>a <b></title>" + farOn + "<meta charset=utf-8></head>", utf8},
         {"<meta charset=\"\"><meta charset=utf-8>", utf8},
+        // A label that names no encoding declares nothing, and the next one is read.
+        {"<meta charset=\"bogus\"><meta charset=\"utf-8\">", utf8},
+        {"<meta http-equiv=content-type content='text/html; charset=none'><meta charset=utf-8>", utf8},
+        {"<meta charset=utf-7>", std::nullopt},
+        {"<meta charset=\"utf-8;\">", std::nullopt},
+        {"<meta charset=\" x-user-defined\"><meta charset=utf-8>", windows},
+        {"<meta charset=KOI8-R><meta charset=utf-8>", windows},
         {"<meta charset=iso-8859-1><meta charset=utf-8>", windows},
         {"<meta http-equiv=content-type content=\"text/html; charset=shift_jis\">", windows},
         {"<!-- <meta charset=\"utf-8\"> -->", std::nullopt},

@@ -94,24 +94,44 @@ TEST(FileMenu, RecentFilesSurviveTheExit)
 
 TEST(FileMenu, AUtf16OrUtf32FileIsNeitherOpenedNorWritten)
 {
-    const std::string wide = "\xFF\xFE<\0p\0>\0\r\0\n\0"s;
-    WriteWholeFile("wide.htm", wide);
+    // With a byte order mark, and without one.
+    for (const std::string& wide : {"\xFF\xFE<\0p\0>\0\r\0\n\0"s, "<\0p\0>\0\r\0\n\0"s}) {
+        WriteWholeFile("wide.htm", wide);
+        TProgram program;
+        program.user.WillChooseFile("wide.htm");
+        program.Run("FileOpenItem");
+        const std::string refusal = "Error: " + Full("wide.htm") +
+                                    " is a UTF-16 file.  Vornik Pro edits UTF-8 and Windows-1252 files only.";
+        EXPECT_THAT(program.user.TakeMessages(), ElementsAre(refusal));
+        EXPECT_THAT(program.Captions(), ElementsAre());
+        EXPECT_THAT(EntriesAfterExit(program.form), ElementsAre());
+
+        program.Open("page.htm", "mine\n");
+        program.user.WillChooseFile("wide.htm");
+        program.Run("InsertFile1");
+        EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("is a UTF-16 file")));
+        EXPECT_EQ(program.Panel("ModifiedPanel"), "");
+        EXPECT_EQ(program.Text(), "mine");
+        EXPECT_EQ(ReadWholeFile("wide.htm"), wide);
+    }
+}
+
+TEST(FileMenu, AFileWhoseFirstLineIsTooBigToHoldIsNotOpened)
+{
+    constexpr std::uintmax_t oneGigabyte = std::uintmax_t{1} << 30;
+    WriteWholeFile("big.htm", "<p>");
+    std::filesystem::resize_file("big.htm", oneGigabyte); // sparse: it takes no room
     TProgram program;
-    program.user.WillChooseFile("wide.htm");
-    program.Run("FileOpenItem");
-    const std::string refusal = "Error: " + Full("wide.htm") +
-                                " is a UTF-16 file.  Vornik Pro edits UTF-8 and Windows-1252 files only.";
-    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(refusal));
+    program.user.WillChooseFile("big.htm");
+    {
+        // A document reads a part of the file before it knows, and gives all of that back.
+        const TMemoryLimit limit(200 << 20);
+        program.Run("FileOpenItem");
+    }
+    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(": File is too big."));
     EXPECT_THAT(program.Captions(), ElementsAre());
     EXPECT_THAT(EntriesAfterExit(program.form), ElementsAre());
-
-    program.Open("page.htm", "mine\n");
-    program.user.WillChooseFile("wide.htm");
-    program.Run("InsertFile1");
-    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("is a UTF-16 file")));
-    EXPECT_EQ(program.Panel("ModifiedPanel"), "");
-    EXPECT_EQ(program.Text(), "mine");
-    EXPECT_EQ(ReadWholeFile("wide.htm"), wide);
+    EXPECT_EQ(std::filesystem::file_size("big.htm"), oneGigabyte);
 }
 
 TEST(FileMenu, ASaveAsThatFailsOrIsDeclinedKeepsTheOldName)

@@ -1,7 +1,9 @@
 #include "editlib/text/DocumentFile.h"
 #include "platform/base/FileWriter.h"
 #include "tests/editlib/MarkedText.h"
+#include "tests/support/Limits.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 using namespace std::literals;
@@ -28,6 +30,9 @@ TEST(DocumentFile, EveryByteButTheLineEndsSurvives)
         {"mixed\r\nends\nno end", "mixed\r\nends\r\nno end\r\n"},
         {longLine + "\r\nlate CR\r\n", longLine + "\nlate CR\n"},
         {"", "\n"},
+        // NULs, but not those of a wider form of Unicode.
+        {"\0\0\0\0\n<\0p\0\n"s, "\0\0\0\0\n<\0p\0\n"s},
+        {"<p\0\0\0>\n"s, "<p\0\0\0>\n"s},
     };
     for (const auto& [contents, saved] : cases) {
         TMarkedEditor editor;
@@ -50,6 +55,72 @@ TEST(DocumentFile, StopsAtTheLineLimitAndKnowsWhetherAnythingIsLeft)
         EXPECT_EQ(result.status, status) << lines;
         EXPECT_EQ(result.leftUnread, leftUnread) << lines;
         EXPECT_EQ(editor.Lines().Count(), std::min(lines, LineLimit));
+    }
+}
+
+TEST(DocumentFile, ReadsNoMoreOfAFileTooBigThanItNeedsToKnowThat)
+{
+    // Sparse files: NULs, but for what stands at the offsets given.
+    const auto writeSparse = [](std::uintmax_t size,
+                                const std::vector<std::pair<std::uintmax_t, char>>& bytes) {
+        WriteWholeFile("in.htm", "<p>");
+        std::filesystem::resize_file("in.htm", size);
+        std::fstream file("in.htm", std::ios::in | std::ios::out | std::ios::binary);
+        for (const auto& [offset, byte] : bytes)
+            file.seekp(static_cast<std::streamoff>(offset)).put(byte);
+    };
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        std::string name;
+        std::uintmax_t count = 0;
+        while (io >> name >> count && name != "rchar:") {
+        }
+        return count;
+    };
+    constexpr std::uintmax_t oneGigabyte = std::uintmax_t{1} << 30;
+    const struct {
+        std::uintmax_t size;
+        std::vector<std::pair<std::uintmax_t, char>> bytes;
+        TReadStatus status;
+        std::vector<std::uintmax_t> lengths; // nothing when the document is left alone
+    } cases[] = {
+        {ByteLimit, {}, TReadStatus::Complete, {ByteLimit}},
+        {ByteLimit + 1, {}, TReadStatus::TooBig, {}},
+        {oneGigabyte, {}, TReadStatus::TooBig, {}},
+        // Whole lines are kept up to the limit, and the one that goes beyond it is left out.
+        {oneGigabyte, {{ByteLimit / 2, '\n'}, {ByteLimit, '\n'}}, TReadStatus::TooBig, {ByteLimit / 2}},
+        {ByteLimit, {{ByteLimit - 1, '\n'}}, TReadStatus::Complete, {ByteLimit - 1}},
+    };
+    for (const auto& [size, bytes, status, lengths] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << size << " bytes, lines ending at " << testing::PrintToString(bytes));
+        writeSparse(size, bytes);
+        const auto readBefore = bytesRead();
+        TMarkedEditor editor("mi|ne");
+        TReadResult result;
+        {
+            // Room for two lines as long as the limit, and one of them growing.
+            const TMemoryLimit limit(3 * ByteLimit);
+            result = LoadFile(editor, "in.htm", Ignore);
+        }
+        EXPECT_LT(bytesRead() - readBefore, ByteLimit + (1 << 20));
+        EXPECT_EQ(result.status, status);
+        EXPECT_EQ(result.leftUnread, status == TReadStatus::TooBig);
+        EXPECT_EQ(result.tookNothing, lengths.empty());
+        std::vector<std::uintmax_t> loaded;
+        for (int line = 0; line < editor.Lines().Count(); ++line)
+            loaded.push_back(editor.Lines().Length(line));
+        EXPECT_EQ(loaded, lengths.empty() ? std::vector<std::uintmax_t>{4} : lengths);
+
+        TMarkedEditor other("x|\n");
+        const TReadResult inserted = InsertFile(other, "in.htm", Ignore);
+        EXPECT_EQ(inserted.status, status);
+        if (lengths.empty()) {
+            EXPECT_EQ(other.Marked(), "x|\n");
+            EXPECT_FALSE(other.Undo());
+        } else {
+            EXPECT_EQ(other.Lines().Length(1), lengths.front());
+        }
     }
 }
 
@@ -85,6 +156,15 @@ TEST(DocumentFile, WrapsOnLoadingAllButAnUnendedLastLine)
     Open(editor, "one two three\nfour five six");
     EXPECT_EQ(editor.Text(), "one two \nthree\nfour five six");
     EXPECT_TRUE(editor.Document().IsDirty());
+
+    // A byte order mark takes no column: a first line of just eight characters stays whole.
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        TMarkedEditor marked;
+        marked.wrap = {.isOn = true, .column = 8};
+        Open(marked, mark + "<p>one é\n<p>one éx\n");
+        EXPECT_EQ(marked.Text(), "<p>one é\n<p>one \néx") << mark.size();
+        EXPECT_EQ(marked.Lines()[0], mark + "<p>one é");
+    }
 }
 
 TEST(DocumentFile, InsertsWholeLinesAfterTheCaretsAsOneStep)
@@ -122,6 +202,8 @@ TEST(DocumentFile, ChoosesTheCodePageFromTheBytes)
         {"<meta charset = 'utf-8'>", utf8},
         {"<meta charset=utf-8>", utf8},
         {"<meta charset=iso-8859-1>", windows},
+        {"<meta charset=\"utf-7\">caf\xC3\xA9", utf8},
+        {"<meta charset=none>caf\xE9", windows},
         {farOn, windows},
         {"overlong \xC0\xAF and surrogate \xED\xA0\x80", windows},
         {"", windows},
@@ -143,6 +225,12 @@ TEST(DocumentFile, RefusesUtf16AndUtf32AndLeavesTheDocumentAlone)
         {"\xFE\xFF\0<\0p\0>\0\r\0\n"s, "UTF-16"},
         {"\xFF\xFE\0\0<\0\0\0"s, "UTF-32"},
         {"\0\0\xFE\xFF\0\0\0<"s, "UTF-32"},
+        // Without a mark, the NULs of the first line show the form.
+        {"<\0p\0>\0\xE9\0\r\0\n\0<\x04"s, "UTF-16"},
+        {"\0<\0p\0\n\x04<"s, "UTF-16"},
+        {"\r\0\n\0<\0p\0"s, "UTF-16"},
+        {"<\0\0\0p\0\0\0\n\0\0\0"s, "UTF-32"},
+        {"\0\0\0<\0\0\0p"s, "UTF-32"},
     };
     for (const auto& [contents, form] : cases) {
         TMarkedEditor editor;
@@ -203,6 +291,39 @@ TEST(DocumentFile, APageThatHasComeToDeclareUtf8IsSavedAsUtf8)
         SaveFile(editor, "out.htm");
         EXPECT_EQ(ReadWholeFile("out.htm"), saved) << typed.front();
     }
+}
+
+TEST(DocumentFile, AnInsertionConvertsFirstWhenThePageWillDeclareUtf8)
+{
+    const auto paste = [](TEditor& editor, std::string_view text) {
+        editor.PrepareFor(text);
+        editor.InsertText(ToCodePage(text, editor.Document().CodePage()));
+    };
+    // In place of the declaration that counted, the characters go in as they are.
+    TMarkedEditor replaced;
+    Open(replaced, "<meta charset=iso-8859-1>caf\xE9\n");
+    replaced.Select({replaced.Document().At(0, 0), replaced.Document().At(0, 25)},
+                    replaced.Document().At(0, 25));
+    paste(replaced, "<meta charset=utf-8>😀");
+    SaveFile(replaced, "out.htm");
+    EXPECT_EQ(ReadWholeFile("out.htm"), "<meta charset=utf-8>😀café\n");
+
+    // Where it does not count, nothing is converted, from the clipboard or from a file.
+    const std::string page = "<p>caf\xE9\n" + std::string(2000, 'x') + "\n";
+    TMarkedEditor pasted;
+    Open(pasted, page);
+    pasted.SetCaret(pasted.Document().End());
+    paste(pasted, "<meta charset=utf-8>😀");
+    EXPECT_EQ(pasted.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_EQ(pasted.Text(), "<p>caf\xE9\n" + std::string(2000, 'x') + "<meta charset=utf-8>&#128512;");
+
+    WriteWholeFile("part.htm", "<meta charset=utf-8>\xC3\xA9");
+    TMarkedEditor inserted;
+    Open(inserted, page);
+    inserted.SetCaret(inserted.Document().End());
+    InsertFile(inserted, "part.htm", Ignore);
+    EXPECT_EQ(inserted.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_EQ(inserted.Text(), page + "<meta charset=utf-8>\xE9");
 }
 
 TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)

@@ -1,4 +1,5 @@
 #include "platform/base/CodePage.h"
+#include "platform/base/FileWriter.h"
 #include "tests/editlib/window/Host.h"
 
 #include <QClipboard>
@@ -215,6 +216,30 @@ TEST(EditWindowInput, ATabReachesItsStopBeforeACharacterBeyondAscii)
         EXPECT_EQ(caretX(), secondStop) << "line " << line;
         host.Press(Qt::Key_End);
         EXPECT_EQ(caretX(), secondStop + (line < 3 ? 4 : 1) * cell.width()) << "line " << line;
+    }
+}
+
+TEST(EditWindowInput, ADeclarationWhereItDoesNotCountConvertsNothingHoweverItArrives)
+{
+    // The end of a long page whose body has begun.
+    const std::string page = "<p>caf\xE9</p>\n" + std::string(2000, 'x') + "\n";
+    const std::string declaration = "<meta charset=utf-8>";
+    WriteWholeFile("part.htm", declaration);
+    const std::pair<std::function<void(const THost&)>, std::string> ways[] = {
+        {[&](const THost& host) { QTest::keyClicks(host.edit, QString::fromStdString(declaration)); },
+         page.substr(0, page.size() - 1) + declaration + "\n"},
+        {[&](const THost& host) {
+             QGuiApplication::clipboard()->setText(QString::fromStdString(declaration));
+             host.Send(EDITDLL_EDITPASTE);
+         },
+         page.substr(0, page.size() - 1) + declaration + "\n"},
+        {[](const THost& host) { host.SendText(EDITDLL_InsertFile, "part.htm"); }, page + declaration + "\n"},
+    };
+    for (const auto& [arrive, saved] : ways) {
+        const THost host(page);
+        host.Press(Qt::Key_End, Qt::ControlModifier);
+        arrive(host);
+        EXPECT_EQ(host.Saved(), saved);
     }
 }
 
