@@ -4,11 +4,19 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/Strings.h"
 
+#include <algorithm>
+
 TCustomButtonEditor::TCustomButtonEditor(QWidget* owner, int number, const std::string& caption)
     : TDialog(owner, "CustomButtonEditor", "Edit Custom Button: " + ToQString(caption)), FNumber(number)
 {
+    const int desktopSize = fontInfo().pixelSize();
+    // The editor's own font is a bold one of 11 pixels, or of the desktop's size where that is larger.
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(std::max(11, desktopSize));
+    setFont(bold);
     for (QPlainTextEdit* memo : {Memo, Memo2}) {
-        memo->setFont(SourceFont(fontInfo().pixelSize()));
+        memo->setFont(SourceFont(desktopSize));
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -32,18 +32,18 @@ QWidget* TCommandItems::NewSpeedBar(const TSpeedBarLayout& layout)
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(4, 2, 4, 2);
     rows->setSpacing(0);
+    // In a narrow window, what does not fit on a row goes on below it, so that every button stays in reach.
     for (const std::vector<TButtonGroup>& groups : layout.rows) {
-        auto* row = new QHBoxLayout;
+        auto* row = new TWrappingRow(gap);
         rows->addLayout(row);
         for (const TButtonGroup& group : groups) {
+            row->StartGroup();
             for (const TSpeedButtonItem& item : group) {
                 auto* button = new TSpeedButton(panel, item, layout.buttonSize);
                 row->addWidget(button);
                 Bind(*button, item.command);
             }
-            row->addSpacing(gap);
         }
-        row->addStretch();
     }
     return panel;
 }

@@ -19,7 +19,7 @@ TMDIChild* DocumentIn(const QMdiSubWindow* frame)
 /// How far each cascaded window lies below and to the right of the one before: a title bar and a little.
 int CascadeStep(const QWidget& frame)
 {
-    return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) + 4;
+    return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) + 2;
 }
 
 /// How many places a cascade of windows of this size has before one would stick out.
@@ -84,7 +84,7 @@ void TDocumentArea::Cascade()
         return;
     const QRect room = LineUpIcons();
     for (QMdiSubWindow* frame : frames)
-        frame->resize(UsualWindowSize());
+        frame->resize(CascadedSize(*frame, room.size()));
 
     // The active window, at the top of the stack, takes the last place, and the windows below it take the
     // places before, round again from the last when there are more windows than places. Then the stack is
@@ -196,6 +196,15 @@ QRect TDocumentArea::LineUpIcons()
         x += frame->width();
     }
     return room;
+}
+
+QSize TDocumentArea::CascadedSize(const QWidget& frame, const QSize& room) const
+{
+    // The usual size, but small enough that the titles of a few windows show above each other in a small
+    // main window too, and never smaller than a title bar with its frame.
+    constexpr int titlesShown = 6;
+    const QSize roomForTitles = room - QSize(1, 1) * (CascadeStep(frame) * (titlesShown - 1));
+    return UsualWindowSize().boundedTo(roomForTitles).expandedTo(frame.minimumSizeHint());
 }
 
 QSize TDocumentArea::UsualWindowSize() const

@@ -42,4 +42,5 @@ private:
     /// Lines the icons up along the bottom, and returns the room above them.
     QRect LineUpIcons();
     QSize UsualWindowSize() const;
+    QSize CascadedSize(const QWidget& frame, const QSize& room) const;
 };

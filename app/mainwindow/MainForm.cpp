@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -219,8 +220,10 @@ void TMainForm::BuildPanels(const TFormLayout& layout, const TProfile& settings)
 
 QWidget* TMainForm::NewCustomPanel(const TFormLayout& layout)
 {
-    auto* panel = NewNamed<QWidget>("CustomPanel", this);
-    auto* column = new QVBoxLayout(panel);
+    // The buttons keep their height: in a low window the last ones are cut off, and the wheel brings them up.
+    auto* panel = NewNamed<QScrollArea>("CustomPanel", this);
+    auto* sheet = new QWidget;
+    auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(2);
     int number = 0;
@@ -230,6 +233,12 @@ QWidget* TMainForm::NewCustomPanel(const TFormLayout& layout)
         FCommands.Bind(*button, layout.customButton(number));
     }
     column->addStretch();
+    panel->setWidget(sheet);
+    panel->setWidgetResizable(true);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return panel;
 }
 

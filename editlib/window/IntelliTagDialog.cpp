@@ -96,6 +96,10 @@ TIntelliTagDialog::TIntelliTagDialog(QWidget* owner, const IntelliTagSettings& s
         control->setEnabled(both->isChecked());
         connect(both, &QRadioButton::toggled, control, &QWidget::setEnabled);
     }
+    // Moved to the left, Help would otherwise be the last stop of Tab, which then never reached OK or Cancel.
+    QWidget::setTabOrder(ConfirmCheck, help);
+    QWidget::setTabOrder(help, buttons->button(QDialogButtonBox::Ok));
+    QWidget::setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
     help->setText("&Help");
     OnClick(help, [this] { ShowHelpContext(this, 14); });
     FixBorder();

@@ -3,9 +3,11 @@
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/Strings.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -13,31 +15,56 @@ namespace {
 /// Qt would silently cut a text at 32,767 characters.
 constexpr int AnyLength = std::numeric_limits<int>::max();
 
-/// Qt's own limit counts UTF-16 units, and would keep half of an emoji.
+qsizetype CharacterCount(QStringView text)
+{
+    return text.size() - std::ranges::count_if(text, [](QChar unit) { return unit.isLowSurrogate(); });
+}
+
+/// Qt's own limit counts UTF-16 units, and would keep half of an emoji. This one counts characters, and cuts
+/// what goes in only where the caret could stand, so that a flag or a letter with its accent is kept whole or
+/// left out. Nothing that the field held before is given up for what goes in.
 class TCharacterLimit : public QValidator {
 public:
-    TCharacterLimit(qsizetype longest, QObject* owner) : QValidator(owner), FLongest(longest) {}
+    TCharacterLimit(qsizetype longest, QLineEdit* edit)
+        : QValidator(edit), FLongest(longest), FHeld(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FHeld = text; });
+    }
 
     State validate(QString& text, int& caret) const override
     {
-        qsizetype excess = text.toUcs4().size() - FLongest;
-        // A field that takes text in takes it before the caret, so the new text is cut from its end.
-        qsizetype end = caret;
-        while (excess > 0) {
-            if (end == 0)
-                end = text.size();
-            const qsizetype length =
-                end > 1 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
-            text.remove(end - length, length);
-            end -= length;
-            caret = std::min(caret, static_cast<int>(end));
-            --excess;
+        if (CharacterCount(text) <= FLongest)
+            return Acceptable;
+        // What went in lies between what the text held and holds now both begin and both end with.
+        const auto [held, now] = std::ranges::mismatch(FHeld, text);
+        const qsizetype start = now - text.begin();
+        qsizetype sameEnd = 0;
+        while (sameEnd < std::min(FHeld.size(), text.size()) - start &&
+               FHeld[FHeld.size() - 1 - sameEnd] == text[text.size() - 1 - sameEnd])
+            ++sameEnd;
+        const qsizetype end = text.size() - sameEnd;
+        const qsizetype kept =
+            CharacterCount(QStringView(text).first(start)) + CharacterCount(QStringView(text).sliced(end));
+
+        // The longest start of what went in that fits, and ends between two clusters.
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+        qsizetype cut = end;
+        while (cut > start) {
+            clusters.setPosition(cut);
+            if (clusters.isAtBoundary() &&
+                kept + CharacterCount(QStringView(text).sliced(start, cut - start)) <= FLongest)
+                break;
+            cut = std::max(start, clusters.toPreviousBoundary());
         }
+        text.remove(cut, end - cut);
+        if (caret > cut)
+            caret = static_cast<int>(std::max(cut, caret - (end - cut)));
         return Acceptable;
     }
 
 private:
     qsizetype FLongest;
+    QString FHeld;
 };
 
 } // namespace

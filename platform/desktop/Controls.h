@@ -45,7 +45,8 @@ void OnClick(QAbstractButton* button, std::function<void()> handler);
 void SetHint(QWidget* widget, const QString& hint);
 
 /// Lets the field hold no more than so many characters. What is typed or pasted beyond that is cut where it
-/// went in, and never inside a character.
+/// went in, and only where the caret could stand: a flag or a letter with its accents is kept whole or not at
+/// all.
 void LimitCharacters(QLineEdit* edit, qsizetype count);
 void LimitCharacters(QComboBox* combo, qsizetype count);
 

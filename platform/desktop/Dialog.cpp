@@ -4,6 +4,9 @@
 #include "platform/desktop/Help.h"
 #include "platform/desktop/Modal.h"
 
+#include <QButtonGroup>
+#include <QRadioButton>
+
 TDialog::TDialog(QWidget* owner, const QString& name, const QString& caption) : QDialog(owner)
 {
     setObjectName(name);
@@ -13,6 +16,28 @@ TDialog::TDialog(QWidget* owner, const QString& name, const QString& caption) : 
 bool TDialog::ShowModal()
 {
     return ::ShowModal(*this);
+}
+
+void TDialog::showEvent(QShowEvent* event)
+{
+    // Tab visits a choice of radio buttons once, at the one that is checked, as on every desktop. Qt would
+    // take whichever button stands first, until one of them has had the focus.
+    for (QRadioButton* checked : findChildren<QRadioButton*>()) {
+        if (!checked->isChecked())
+            continue;
+        QList<QAbstractButton*> choice;
+        if (checked->group() && checked->group()->exclusive())
+            choice = checked->group()->buttons();
+        else if (checked->autoExclusive())
+            choice = checked->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        for (QAbstractButton* button : choice) {
+            if (qobject_cast<QRadioButton*>(button) && (button->group() || button->autoExclusive()))
+                button->setFocusPolicy(
+                    static_cast<Qt::FocusPolicy>(button == checked ? button->focusPolicy() | Qt::TabFocus
+                                                                   : button->focusPolicy() & ~Qt::TabFocus));
+        }
+    }
+    QDialog::showEvent(event);
 }
 
 void TDialog::accept()

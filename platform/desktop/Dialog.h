@@ -29,6 +29,8 @@ public:
     void accept() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     TDialog(QWidget* owner, const QString& name, const QString& caption);
 
     /// Runs on OK. The dialog stays open when this answers false, or throws (the error is then shown).

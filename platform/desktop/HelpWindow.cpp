@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -61,8 +62,12 @@ THelpWindow::THelpWindow(THelpFile file) : FFile(std::move(file))
     TopicList->setMinimumWidth(TopicList->sizeHintForColumn(0) + scrollBarAndMargins);
     TopicList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
+    // In the middle of the screen's free area, which leaves room around it for the window's frame. Left to
+    // itself, the window manager may put it where its lower part is off the screen.
     const int em = fontInfo().pixelSize();
-    resize(QSize(74 * em, 54 * em).boundedTo(screen()->availableSize() * 0.9));
+    const QRect free = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter,
+                                    QSize(74 * em, 54 * em).boundedTo(free.size() * 0.9), free));
     ConnectControls();
 }
 

@@ -30,3 +30,14 @@ TEST(CustomButtonEditor, SavesOnOkAndStaysOpenWhenItCannot)
     EXPECT_THAT(saved.opening, ElementsAre("<UL>", "<LI>"));
     EXPECT_THAT(saved.closing, ElementsAre("</UL>"));
 }
+
+TEST(CustomButtonEditor, LabelsAreBoldAndAtLeastElevenPixelsHigh)
+{
+    const TCustomButtonEditor editor(nullptr, 1, "");
+    const QList<QLabel*> labels = editor.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 3);
+    for (const QLabel* label : labels) {
+        EXPECT_GE(label->font().weight(), QFont::Bold) << label->text().toStdString();
+        EXPECT_GE(label->fontInfo().pixelSize(), 11) << label->text().toStdString();
+    }
+}
