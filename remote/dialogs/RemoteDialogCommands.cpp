@@ -11,6 +11,18 @@ namespace {
 
 constexpr std::string_view ConnectionAborted = "Connection Aborted.";
 
+/// Says which lines of a listing are not shown, if any.
+std::string LeftOutText(size_t lines)
+{
+    if (lines == 0)
+        return {};
+    const std::string longest = std::to_string(TLineReader::LongestLine / 1024) + " KB";
+    if (lines == 1)
+        return " One line of the listing was longer than " + longest + ", and is left out.";
+    return " " + std::to_string(lines) + " lines of the listing were longer than " + longest +
+           ", and are left out.";
+}
+
 } // namespace
 
 void TRemoteDialog::LoginButtonClick()
@@ -98,7 +110,7 @@ void TRemoteDialog::ListDirectory(const std::string& directory)
     TStrings lines;
     WhileBusy([&] {
         if (Client().FtpList(directory, lines, FPassive))
-            ShowStatus("Directory List Complete.");
+            ShowStatus("Directory List Complete." + LeftOutText(Client().LinesLeftOut()));
         else
             ShowFailure("Directory List Failed: ");
     });

@@ -56,6 +56,9 @@ public:
     /// Enters the directory, unless it is empty or refused, and lists where the server is then.
     /// After a failure `items` holds the lines that did arrive.
     bool FtpList(std::string_view directory, TStrings& items, bool passive);
+    /// Of the last listing: how many of its lines were longer than TLineReader::LongestLine, and are not
+    /// among the items.
+    size_t LinesLeftOut() const { return FLinesLeftOut; }
 
     // These give the size of the file, or nothing when they failed.
     /// The local file is replaced only when all of the new one has arrived.
@@ -98,4 +101,5 @@ private:
     std::string FStatusText;
     std::string FDataError; ///< why the transfer that runs has failed, in the mover's words
     bool FAbortedByUser = false;
+    size_t FLinesLeftOut = 0;
 };

@@ -89,6 +89,7 @@ std::optional<TByteCount> TFtpClient::FtpPutFile(const TPath& localPath, std::st
 bool TFtpClient::FtpList(std::string_view directory, TStrings& items, bool passive)
 {
     items.clear();
+    FLinesLeftOut = 0;
     std::unique_ptr<TSocket> socket = OpenDataSocket(passive);
     if (!socket || (!directory.empty() && Command("CWD " + std::string(directory)) == 0))
         return false;
@@ -212,7 +213,8 @@ bool TFtpClient::ReadListing(std::unique_ptr<TSocket> socket, bool passive, std:
                              TStrings& items)
 {
     const auto readLines = [&](TSocket& data, TProgress& progress) {
-        TLineReader lines(data, FTimeout);
+        // One line that no name could fill is no reason to show none of the others.
+        TLineReader lines(data, FTimeout, TLongLines::Skip);
         size_t held = 0;
         while (std::optional<std::string> line = lines.FtpReadLine()) {
             progress.Add(line->size());
@@ -224,6 +226,7 @@ bool TFtpClient::ReadListing(std::unique_ptr<TSocket> socket, bool passive, std:
             }
             items.push_back(std::move(*line));
         }
+        FLinesLeftOut = lines.LinesLeftOut();
         return !lines.Failed();
     };
     return Transfer(std::move(socket), passive, command, readLines).has_value();

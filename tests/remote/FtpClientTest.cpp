@@ -340,6 +340,29 @@ TEST(FtpList, GivesUpOnASilentDataConnection)
     EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server was silent for 200 ms.");
 }
 
+TEST(FtpList, LeavesOutLinesThatAreTooLongAndListsTheRest)
+{
+    const std::string tooLong(70'000, 'x');
+    const std::string others = Repeated(LongLine + "\r\n", 50);
+    const struct {
+        std::string listing;
+        size_t leftOut;
+    } cases[] = {
+        {others + tooLong + "\r\n" + others, 1},
+        {others + others + tooLong, 1},
+        {tooLong + "\n" + others + tooLong + "\r\n" + others + tooLong + tooLong, 3},
+    };
+    for (const auto& [listing, leftOut] : cases) {
+        TLoggedIn ftp({{"NLST", Sends(listing)}, {"RETR", Sends("text")}});
+        TStrings items;
+        EXPECT_TRUE(ftp.client.FtpList("", items, true));
+        EXPECT_EQ(items, TStrings(100, LongLine));
+        EXPECT_EQ(ftp.client.LinesLeftOut(), leftOut);
+        EXPECT_THAT(ftp.errors, IsEmpty());
+        EXPECT_EQ(ftp.client.FtpGetFile("page.htm", "page.htm", {}), 4u) << "The replies are out of step";
+    }
+}
+
 TEST(FtpList, GivesUpAnEndlessListingAndStaysInStep)
 {
     const auto endless = [](std::string line) {

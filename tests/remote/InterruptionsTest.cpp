@@ -251,3 +251,19 @@ TEST(RemoteDialogs, SayThatASilentServerTimedOutAndCloseTheConnection)
     EXPECT_TRUE(IsEnabled(dialog, "LoginButton"));
     EXPECT_FALSE(IsEnabled(dialog, "LogoutButton"));
 }
+
+TEST(RemoteDialogs, SayThatALineOfTheListingWasLeftOut)
+{
+    std::string listing;
+    for (int i = 0; i < 100; ++i)
+        listing += (i == 50 ? std::string(70'000, 'x') + "\r\n" : "") +
+                   "-rw-r--r-- 1 ann web 5 Jan  5 12:00 a.htm\r\n";
+    const TScriptedFtpServer server({{"NLST", Sends(listing)}}, FtpPort);
+    TScriptedUser user;
+    TOpenRemoteDlg dialog(nullptr, {});
+    LogIn(dialog, "127.0.0.1");
+    EXPECT_EQ(Status(dialog),
+              "Directory List Complete. One line of the listing was longer than 64 KB, and is left out.");
+    EXPECT_EQ(Child<TMyListBox>(dialog).Count(), 100);
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
+}
