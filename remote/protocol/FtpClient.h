@@ -24,9 +24,10 @@ struct TFtpMode {
 class TFtpClient {
 public:
     /// `timeout` limits each wait for a reply or a listing line, and `replyTime` the whole of a reply. File
-    /// data may take as long as it likes.
+    /// data may take as long as it likes, as long as no wait for the next of it lasts beyond `dataTime`.
     explicit TFtpClient(TSockets& sockets, TTimeout timeout = std::chrono::seconds(10),
-                        TTimeout replyTime = TReplyLimits{}.time);
+                        TTimeout replyTime = TReplyLimits{}.time,
+                        TTimeout dataTime = std::chrono::seconds(30));
 
     void SetFtpStatusTarget(TFtpStatusTarget target) { FTarget = std::move(target); }
     /// The last reply or progress text.
@@ -82,11 +83,12 @@ private:
     std::unique_ptr<TSocket> FtpPort();
     std::unique_ptr<TSocket> FtpPasv();
     std::unique_ptr<TSocket> OpenDataSocket(bool passive) { return passive ? FtpPasv() : FtpPort(); }
-    std::unique_ptr<TSocket> AcceptServer(TSocket& listener);
-    /// Why the bytes stopped coming, when the mover did not say.
-    std::string WhyDataStopped() const;
+    std::unique_ptr<TSocket> AcceptServer(TSocket& listener, TTimeout timeout);
+    /// Why the bytes stopped coming, when the mover did not say. `timeout` is the one that the mover keeps.
+    std::string WhyDataStopped(TTimeout timeout) const;
+    /// `timeout` limits the wait for the server to connect, and the mover's waits.
     std::optional<TByteCount> Transfer(std::unique_ptr<TSocket> socket, bool passive,
-                                       std::string_view command, const TDataMover& move);
+                                       std::string_view command, const TDataMover& move, TTimeout timeout);
     std::optional<TByteCount> TransferFile(std::string_view command, TFtpMode mode, const TDataMover& move);
     bool ReadListing(std::unique_ptr<TSocket> socket, bool passive, std::string_view command,
                      TStrings& items);
@@ -94,6 +96,7 @@ private:
     TSockets& FSockets;
     TTimeout FTimeout;
     TTimeout FReplyTime;
+    TTimeout FDataTime;
     TFtpStatusTarget FTarget;
     std::unique_ptr<TSocket> FControl;
     std::optional<TLineReader> FReplyLines;

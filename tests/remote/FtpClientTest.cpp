@@ -14,8 +14,9 @@ const std::string LongLine = "-rw-r--r-- 1 ann web 512 Jan  5 12:00 data.htm";
 
 /// A client that is connected to a scripted server.
 struct TConnected {
-    explicit TConnected(TAnswers answers, TTimeout timeout = NoTimeout, TTimeout replyTime = NoTimeout)
-        : server(std::move(answers)), client(winsock.Sockets(), timeout, replyTime)
+    explicit TConnected(TAnswers answers, TTimeout timeout = NoTimeout, TTimeout replyTime = NoTimeout,
+                        TTimeout dataTime = NoTimeout)
+        : server(std::move(answers)), client(winsock.Sockets(), timeout, replyTime, dataTime)
     {
         client.SetFtpStatusTarget(
             {.showError = [this](std::string_view text) { errors.emplace_back(text); }});
@@ -263,6 +264,57 @@ TEST(FtpPutFile, WaitsForASlowServerBeyondTheTimeOut)
                    2s);
     ASSERT_TRUE(ftp.client.FtpLogin("ann", "secret"));
     EXPECT_EQ(ftp.client.FtpPutFile("page.htm", "page.html", {}), 4u);
+}
+
+TEST(FtpClient, GivesUpADataConnectionThatIsSilentForItsTimeOut)
+{
+    // In the end each server says that all went well, by when the client must have given up.
+    const auto atLast = [](TFtpSession& session) {
+        std::this_thread::sleep_for(1s);
+        session.Reply("226 Done");
+    };
+    const struct {
+        const char* what;
+        std::string command;
+        TAnswer answer;
+        bool passive;
+    } cases[] = {
+        {"a download that brings nothing", "RETR",
+         [&](TFtpSession& session) {
+             const TPeer data = session.OpenData();
+             atLast(session);
+         },
+         true},
+        {"a server that does not connect", "RETR",
+         [&](TFtpSession& session) {
+             session.Reply("150 Soon");
+             std::this_thread::sleep_for(1s);
+             TPeer::Call(session.activePort).Send("late");
+             atLast(session);
+         },
+         false},
+        {"an upload that is not taken", "STOR",
+         [&](TFtpSession& session) {
+             const TPeer data = session.OpenData();
+             atLast(session);
+             data.ReadToEnd();
+         },
+         false},
+    };
+    for (const auto& [what, command, answer, passive] : cases) {
+        SCOPED_TRACE(what);
+        WriteWholeFile("page.htm", "old");
+        TConnected ftp({{command, answer}}, NoTimeout, NoTimeout, 200ms);
+        ASSERT_TRUE(ftp.client.FtpLogin("ann", "secret"));
+        const TFtpMode mode{.passive = passive};
+        EXPECT_EQ(command == "RETR" ? ftp.client.FtpGetFile("page.htm", "page.htm", mode)
+                                    : ftp.client.FtpPutFile("page.htm", "page.htm", mode),
+                  std::nullopt);
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server was silent for 200 ms.");
+        EXPECT_TRUE(ftp.client.IsAborted());
+        EXPECT_FALSE(ftp.client.IsAbortedByUser());
+        EXPECT_EQ(ReadWholeFile("page.htm"), "old");
+    }
 }
 
 TEST(FtpPutFile, LeavesTheRemoteFileAloneWhenItCannotSend)
