@@ -35,7 +35,7 @@ public:
     virtual void ResetOnClose() = 0;
 
     /// Of a listening socket: the next caller, or null.
-    virtual std::unique_ptr<TSocket> Accept() = 0;
+    virtual std::unique_ptr<TSocket> Accept(TTimeout timeout) = 0;
 
     virtual TEndpoint Local() const = 0;
     virtual TEndpoint Peer() const = 0;
@@ -71,7 +71,7 @@ public:
 };
 
 /// Raise this with every change to the classes above.
-inline constexpr int SocketsVersion = 0x0101;
+inline constexpr int SocketsVersion = 0x0102;
 
 /// The module's one export. The caller owns the result. It is null when the module is of another version,
 /// or the program has no event loop.

@@ -66,11 +66,11 @@ public:
         setsockopt(Descriptor(), SOL_SOCKET, SO_LINGER, &noTime, sizeof noTime);
     }
 
-    std::unique_ptr<TSocket> Accept() override
+    std::unique_ptr<TSocket> Accept(TTimeout timeout) override
     {
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
-        const ssize_t caller = FWaiter.Complete(Descriptor(), QSocketNotifier::Read, NoTimeout, [&] {
+        const ssize_t caller = FWaiter.Complete(Descriptor(), QSocketNotifier::Read, timeout, [&] {
             return accept4(Descriptor(), reinterpret_cast<sockaddr*>(&peer), &size, SocketFlags);
         });
         if (caller < 0)

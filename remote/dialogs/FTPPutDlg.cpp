@@ -18,6 +18,7 @@ TFTPPutDlg::TFTPPutDlg(QWidget* owner, const TPath& localFile, bool forceHtmlExt
     SetClientSize(537, 339);
     OnClick(BrowseButton, [this] { BrowseButtonClick(); });
     OnClick(PutFileButton, [this] { PutFileButtonClick(); });
+    connect(LocalFileEdit, &QLineEdit::editingFinished, this, &TFTPPutDlg::ExamineLocalFile);
 
     if (SelectConfig(OriginConfigName(localFile)))
         ConfigComboClick();
@@ -38,6 +39,7 @@ void TFTPPutDlg::BrowseButtonClick()
 
 void TFTPPutDlg::PutFileButtonClick()
 {
+    ExamineLocalFile();
     const TPath path = LocalFileEdit->Name();
     if (!FileExists(path)) {
         ShowError(this, "File not Found: " + path.string());
@@ -63,4 +65,13 @@ void TFTPPutDlg::SetLocalFile(const TPath& path)
 {
     LocalFileEdit->SetName(path.string());
     RemoteFileEdit->SetName(RemoteNameForLocal(path, FForceHtmlExt));
+    ExamineLocalFile();
+}
+
+void TFTPPutDlg::ExamineLocalFile()
+{
+    // Only on a change, so that the user may still turn it off.
+    const std::string path = LocalFileEdit->Name();
+    if (std::exchange(FExaminedFile, path) != path && HoldsBinaryData(path))
+        BinaryCheck->setChecked(true);
 }

@@ -60,6 +60,7 @@ protected:
     TMyListBox* const DirListBox = NewNamed<TMyListBox>("DirListBox");
     TNameEdit* const RemoteDirEdit = NewNamed<TNameEdit>("RemoteDirEdit");
     QLabel* const StatusLabel = NewParagraph({}, "StatusLabel");
+    QCheckBox* const BinaryCheck = NewCheckBox("BinaryCheck", "Binary Mode");
 
 private:
     enum class TButtonState { Idle, LoggedIn, Busy };
@@ -113,5 +114,4 @@ private:
     QPushButton* const CWDButton = NewButton("CWDButton", "C&WD...");
     QPushButton* const CDUPButton = NewButton("CDUPButton", "CD&UP");
     QCheckBox* const PASVCheck = NewCheckBox("PASVCheck", FTexts.passive);
-    QCheckBox* const BinaryCheck = NewCheckBox("BinaryCheck", "Binary Mode");
 };

@@ -10,6 +10,21 @@
 namespace {
 
 constexpr std::string_view ConnectionAborted = "Connection Aborted.";
+/// Why the buttons of a logged-in dialog are greyed out.
+constexpr std::string_view ConnectionClosed = " The connection is closed: log in again for the next command.";
+constexpr char LoginStopped[] = "The login was stopped.";
+
+/// Says which lines of a listing are not shown, if any.
+std::string LeftOutText(size_t lines)
+{
+    if (lines == 0)
+        return {};
+    const std::string longest = std::to_string(TLineReader::LongestLine / 1024) + " KB";
+    if (lines == 1)
+        return " One line of the listing was longer than " + longest + ", and is left out.";
+    return " " + std::to_string(lines) + " lines of the listing were longer than " + longest +
+           ", and are left out.";
+}
 
 } // namespace
 
@@ -36,15 +51,23 @@ void TRemoteDialog::LogIn()
     const std::string password = TextOf(PasswordEdit);
     bool succeeded = false;
 
+    // After Abort the status text is what was said before it, which is not why the login failed.
+    const auto fail = [this](std::string why) {
+        if (!Client().IsAbortedByUser())
+            throw std::runtime_error(why);
+        ShowFailure({});
+        throw std::runtime_error(LoginStopped);
+    };
+
     ShowStatus("Connecting to " + host + "...");
     WhileBusy([&] { succeeded = Client().Connect(host); });
     if (!succeeded)
-        throw std::runtime_error(ConnectionFailed);
+        fail(ConnectionFailed);
 
     ShowStatus("Connected to " + host + ".");
     WhileBusy([&] { succeeded = Client().FtpLogin(user, password); });
     if (!succeeded)
-        throw std::runtime_error("Login failed: " + Client().GetFtpStatusText());
+        fail("Login failed: " + Client().GetFtpStatusText());
     ShowStatus("Logged in to " + host + ".");
 }
 
@@ -98,7 +121,7 @@ void TRemoteDialog::ListDirectory(const std::string& directory)
     TStrings lines;
     WhileBusy([&] {
         if (Client().FtpList(directory, lines, FPassive))
-            ShowStatus("Directory List Complete.");
+            ShowStatus("Directory List Complete." + LeftOutText(Client().LinesLeftOut()));
         else
             ShowFailure("Directory List Failed: ");
     });
@@ -127,9 +150,9 @@ void TRemoteDialog::FtpStatusMessage(TFtpReport report)
 void TRemoteDialog::ShowFailure(std::string_view prefix)
 {
     if (Client().IsAbortedByUser())
-        ShowStatus(ConnectionAborted);
+        ShowStatus(std::string(ConnectionAborted).append(ConnectionClosed));
     else if (Client().IsAborted())
-        ShowStatus(std::string(prefix) + Client().GetFtpStatusText() + " The connection is closed.");
+        ShowStatus(std::string(prefix) + Client().GetFtpStatusText() + std::string(ConnectionClosed));
     else
         ShowStatus(std::string(prefix) + Client().GetFtpStatusText());
 }

@@ -4,7 +4,7 @@
 #include "platform/base/Files.h"
 
 /// A short name, of up to eight characters and three more after the dot: "index.htm" for "web/index.html".
-/// Control characters become '_'. Empty rather than "." or "..".
+/// Control characters, those from U+0080 to U+009F too, become '_'. Empty rather than "." or "..".
 std::string LocalNameForRemote(std::string_view remoteName);
 
 /// The file's name, in its own case. With `forceHtmlExt`, ".htm" becomes ".html" and ".HTM" ".HTML".

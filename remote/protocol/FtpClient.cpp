@@ -41,8 +41,8 @@ std::string WithoutSecret(std::string text, std::string_view secret)
 
 } // namespace
 
-TFtpClient::TFtpClient(TSockets& sockets, TTimeout timeout, TTimeout replyTime)
-    : FSockets(sockets), FTimeout(timeout), FReplyTime(replyTime)
+TFtpClient::TFtpClient(TSockets& sockets, TTimeout timeout, TTimeout replyTime, TTimeout dataTime)
+    : FSockets(sockets), FTimeout(timeout), FReplyTime(replyTime), FDataTime(dataTime)
 {
 }
 

@@ -24,9 +24,10 @@ struct TFtpMode {
 class TFtpClient {
 public:
     /// `timeout` limits each wait for a reply or a listing line, and `replyTime` the whole of a reply. File
-    /// data may take as long as it likes.
+    /// data may take as long as it likes, as long as no wait for the next of it lasts beyond `dataTime`.
     explicit TFtpClient(TSockets& sockets, TTimeout timeout = std::chrono::seconds(10),
-                        TTimeout replyTime = TReplyLimits{}.time);
+                        TTimeout replyTime = TReplyLimits{}.time,
+                        TTimeout dataTime = std::chrono::seconds(30));
 
     void SetFtpStatusTarget(TFtpStatusTarget target) { FTarget = std::move(target); }
     /// The last reply or progress text.
@@ -56,6 +57,9 @@ public:
     /// Enters the directory, unless it is empty or refused, and lists where the server is then.
     /// After a failure `items` holds the lines that did arrive.
     bool FtpList(std::string_view directory, TStrings& items, bool passive);
+    /// Of the last listing: how many of its lines were longer than TLineReader::LongestLine, and are not
+    /// among the items.
+    size_t LinesLeftOut() const { return FLinesLeftOut; }
 
     // These give the size of the file, or nothing when they failed.
     /// The local file is replaced only when all of the new one has arrived.
@@ -79,11 +83,12 @@ private:
     std::unique_ptr<TSocket> FtpPort();
     std::unique_ptr<TSocket> FtpPasv();
     std::unique_ptr<TSocket> OpenDataSocket(bool passive) { return passive ? FtpPasv() : FtpPort(); }
-    std::unique_ptr<TSocket> AcceptServer(TSocket& listener);
-    /// Why the bytes stopped coming, when the mover did not say.
-    std::string WhyDataStopped() const;
+    std::unique_ptr<TSocket> AcceptServer(TSocket& listener, TTimeout timeout);
+    /// Why the bytes stopped coming, when the mover did not say. `timeout` is the one that the mover keeps.
+    std::string WhyDataStopped(TTimeout timeout) const;
+    /// `timeout` limits the wait for the server to connect, and the mover's waits.
     std::optional<TByteCount> Transfer(std::unique_ptr<TSocket> socket, bool passive,
-                                       std::string_view command, const TDataMover& move);
+                                       std::string_view command, const TDataMover& move, TTimeout timeout);
     std::optional<TByteCount> TransferFile(std::string_view command, TFtpMode mode, const TDataMover& move);
     bool ReadListing(std::unique_ptr<TSocket> socket, bool passive, std::string_view command,
                      TStrings& items);
@@ -91,6 +96,7 @@ private:
     TSockets& FSockets;
     TTimeout FTimeout;
     TTimeout FReplyTime;
+    TTimeout FDataTime;
     TFtpStatusTarget FTarget;
     std::unique_ptr<TSocket> FControl;
     std::optional<TLineReader> FReplyLines;
@@ -98,4 +104,5 @@ private:
     std::string FStatusText;
     std::string FDataError; ///< why the transfer that runs has failed, in the mover's words
     bool FAbortedByUser = false;
+    size_t FLinesLeftOut = 0;
 };

@@ -35,17 +35,19 @@ std::string PortCommand(TEndpoint endpoint)
 }
 
 /// Sends the file, and waits until the server has it all.
-bool FtpSendData(TSocket& socket, TFileReader& file, TProgress& progress)
+bool FtpSendData(TSocket& socket, TFileReader& file, TProgress& progress, TTimeout timeout)
 {
     for (std::string_view block = file.Read(); !block.empty(); block = file.Read()) {
-        if (!socket.Send(block, NoTimeout))
+        if (!socket.Send(block, timeout))
             return false;
         progress.Add(block.size());
     }
-    // On a slow link much of the file is still on its way, for far longer than a reply may take.
+    // On a slow link much of the file is still on its way, for far longer than a reply may take. But the
+    // system holds back little more than the link carries in a round trip or two, so the server's close
+    // keeps the time-out of the data.
     if (!socket.CloseSendingSide())
         return false;
-    while (const std::optional<std::string_view> block = socket.Receive(NoTimeout)) {
+    while (const std::optional<std::string_view> block = socket.Receive(timeout)) {
         if (block->empty())
             return true;
     }
@@ -61,7 +63,7 @@ std::optional<TByteCount> TFtpClient::FtpGetFile(std::string_view remoteName, co
         TFileWriter file(localPath);
         const auto size =
             TransferFile("RETR " + std::string(remoteName), mode, [&](TSocket& data, TProgress& progress) {
-                return ReceiveFile(data, file, progress, NoTimeout);
+                return ReceiveFile(data, file, progress, FDataTime);
             });
         if (size)
             file.Commit();
@@ -78,7 +80,7 @@ std::optional<TByteCount> TFtpClient::FtpPutFile(const TPath& localPath, std::st
     try {
         TFileReader file(localPath); // before STOR, which empties the remote file
         return TransferFile("STOR " + std::string(remoteName), mode, [&](TSocket& data, TProgress& progress) {
-            return FtpSendData(data, file, progress);
+            return FtpSendData(data, file, progress, FDataTime);
         });
     } catch (const TFileError& error) {
         FStatusText = error.what();
@@ -89,6 +91,7 @@ std::optional<TByteCount> TFtpClient::FtpPutFile(const TPath& localPath, std::st
 bool TFtpClient::FtpList(std::string_view directory, TStrings& items, bool passive)
 {
     items.clear();
+    FLinesLeftOut = 0;
     std::unique_ptr<TSocket> socket = OpenDataSocket(passive);
     if (!socket || (!directory.empty() && Command("CWD " + std::string(directory)) == 0))
         return false;
@@ -133,7 +136,9 @@ std::unique_ptr<TSocket> TFtpClient::FtpPasv()
         Command("PASV") == 227 ? PassivePort(FStatusText) : std::nullopt;
     // The address in the reply is not used: behind a router it is wrong, and it could name any machine.
     std::unique_ptr<TSocket> socket =
-        port ? FSockets.Connect({FControl->Peer().address, *port}, NoTimeout) : nullptr;
+        port ? FSockets.Connect({FControl->Peer().address, *port}, FDataTime) : nullptr;
+    if (port && !socket && FSockets.State() == TSocketsState::TimedOut)
+        FStatusText = SilenceText(FDataTime);
     if (socket || IsAborted())
         return socket;
     if (port)
@@ -142,9 +147,9 @@ std::unique_ptr<TSocket> TFtpClient::FtpPasv()
     return nullptr;
 }
 
-std::unique_ptr<TSocket> TFtpClient::AcceptServer(TSocket& listener)
+std::unique_ptr<TSocket> TFtpClient::AcceptServer(TSocket& listener, TTimeout timeout)
 {
-    while (std::unique_ptr<TSocket> caller = listener.Accept()) {
+    while (std::unique_ptr<TSocket> caller = listener.Accept(timeout)) {
         if (caller->Peer().address == FControl->Peer().address)
             return caller;
         CloseSocketHard(caller);
@@ -153,7 +158,8 @@ std::unique_ptr<TSocket> TFtpClient::AcceptServer(TSocket& listener)
 }
 
 std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, bool passive,
-                                               std::string_view command, const TDataMover& move)
+                                               std::string_view command, const TDataMover& move,
+                                               TTimeout timeout)
 {
     if (const int code = Command(command); code != 150 && code != 125) {
         CloseSocketHard(socket);
@@ -161,7 +167,7 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
     }
     Report();
     if (!passive)
-        socket = AcceptServer(*socket);
+        socket = AcceptServer(*socket, timeout);
 
     TProgress progress([this](TByteCount total) { Report(std::to_string(total) + " bytes"); });
     FDataError.clear();
@@ -172,7 +178,7 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
         CloseSocketHard(socket);
         const int code = ReadReply();
         if (!FDataError.empty() || code / 100 == 2 || code == 0)
-            FStatusText = FDataError.empty() ? WhyDataStopped() : FDataError;
+            FStatusText = FDataError.empty() ? WhyDataStopped(timeout) : FDataError;
     };
     try {
         if (!socket || !move(*socket, progress)) {
@@ -190,12 +196,12 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
     return code == 226 || code == 250 ? std::optional(progress.Total()) : std::nullopt;
 }
 
-std::string TFtpClient::WhyDataStopped() const
+std::string TFtpClient::WhyDataStopped(TTimeout timeout) const
 {
     if (FAbortedByUser)
         return "Connection Aborted.";
     if (FSockets.State() == TSocketsState::TimedOut)
-        return SilenceText(FTimeout);
+        return SilenceText(timeout);
     return "The data connection broke off.";
 }
 
@@ -205,14 +211,15 @@ std::optional<TByteCount> TFtpClient::TransferFile(std::string_view command, TFt
     if (Command(mode.binary ? "TYPE I" : "TYPE A") != 200)
         return std::nullopt;
     std::unique_ptr<TSocket> socket = OpenDataSocket(mode.passive);
-    return socket ? Transfer(std::move(socket), mode.passive, command, move) : std::nullopt;
+    return socket ? Transfer(std::move(socket), mode.passive, command, move, FDataTime) : std::nullopt;
 }
 
 bool TFtpClient::ReadListing(std::unique_ptr<TSocket> socket, bool passive, std::string_view command,
                              TStrings& items)
 {
     const auto readLines = [&](TSocket& data, TProgress& progress) {
-        TLineReader lines(data, FTimeout);
+        // One line that no name could fill is no reason to show none of the others.
+        TLineReader lines(data, FTimeout, TLongLines::Skip);
         size_t held = 0;
         while (std::optional<std::string> line = lines.FtpReadLine()) {
             progress.Add(line->size());
@@ -224,7 +231,8 @@ bool TFtpClient::ReadListing(std::unique_ptr<TSocket> socket, bool passive, std:
             }
             items.push_back(std::move(*line));
         }
+        FLinesLeftOut = lines.LinesLeftOut();
         return !lines.Failed();
     };
-    return Transfer(std::move(socket), passive, command, readLines).has_value();
+    return Transfer(std::move(socket), passive, command, readLines, FTimeout).has_value();
 }

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr size_t LongestUrl = 255;
+constexpr size_t LineEndSize = 2;
 
 /// The URL after its second slash.
 std::string_view HostAndPath(std::string_view url)
@@ -14,13 +15,27 @@ std::string_view HostAndPath(std::string_view url)
     return second == std::string_view::npos ? "" : url.substr(second + 1);
 }
 
-/// Throws when the URL cannot be sent as it stands.
-void CheckUrl(std::string_view url)
+/// "takes 300 bytes, and 255 is the most."
+std::string SizeAgainstLimit(size_t bytes)
+{
+    return "takes " + std::to_string(bytes) + " bytes, and " + std::to_string(LongestUrl) + " is the most.";
+}
+
+/// Throws when the URL cannot be sent as it stands. The limits are in bytes, which is not what the user sees
+/// in a URL with accents, so the words say so.
+void CheckUrl(std::string_view url, std::string_view request)
 {
     if (url.size() > LongestUrl)
-        throw std::runtime_error("The URL is longer than 255 characters.");
+        throw std::runtime_error("The URL " + SizeAgainstLimit(url.size()) +
+                                 " A character outside ASCII takes two to four.");
     if (url.find_first_of("\r\n") != std::string_view::npos)
         throw std::runtime_error("The URL holds a line break.");
+    if (url.find('\0') != std::string_view::npos)
+        throw std::runtime_error("The URL holds a NUL character.");
+    // The request line drops the scheme and the host, but adds "GET " and the line end.
+    if (!IsSendable(request))
+        throw std::runtime_error("The request for the URL, \"GET \" with its path and the line end, " +
+                                 SizeAgainstLimit(request.size() + LineEndSize));
 }
 
 /// Says why the answer is of no use, if it is not.
@@ -53,11 +68,9 @@ std::string UrlPath(std::string_view url)
 TByteCount HttpFetch(TSockets& sockets, std::string_view url, const TPath& path, const TStatusReport& report,
                      const THttpOptions& options)
 {
-    CheckUrl(url);
     const std::string document = UrlPath(url);
     const std::string request = "GET " + (document.empty() ? "/" : document);
-    if (!IsSendable(request))
-        throw std::runtime_error("The URL is longer than 255 characters.");
+    CheckUrl(url, request);
 
     const std::unique_ptr<TSocket> socket = sockets.TcpConnect(UrlHost(url), options.port, options.timeout);
     if (!socket) {

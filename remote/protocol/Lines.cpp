@@ -35,6 +35,7 @@ bool FtpSendCommand(TSocket& socket, std::string_view command, TTimeout timeout)
 std::optional<std::string> TLineReader::FtpReadLine(size_t longest, TDeadline deadline)
 {
     std::string line;
+    bool skipping = false; // the rest of a line that is too long
     for (bool ended = false; !ended && !FFailed;) {
         if (FUnread.empty()) {
             const TTimeout timeout = WaitUntil(deadline, FTimeout);
@@ -45,14 +46,23 @@ std::optional<std::string> TLineReader::FtpReadLine(size_t longest, TDeadline de
             const std::optional<std::string_view> block = FSocket.Receive(timeout);
             FFailed = !block;
             FUnread = block.value_or("");
-            if (FUnread.empty() && line.empty())
+            if (FUnread.empty() && line.empty() && !skipping)
                 return std::nullopt;
         }
         const size_t end = FUnread.find('\n');
         ended = end != std::string_view::npos || FUnread.empty();
-        line += FUnread.substr(0, end);
+        if (!skipping)
+            line += FUnread.substr(0, end);
         FUnread.remove_prefix(end == std::string_view::npos ? FUnread.size() : end + 1);
-        FFailed |= line.size() > std::min(longest, LongestLine);
+        if (line.size() > std::min(longest, LongestLine)) {
+            FFailed = FLongLines == TLongLines::Fail;
+            skipping = true;
+            line.clear();
+        }
+        if (ended && skipping && !FFailed) {
+            ++FLeftOut;
+            skipping = ended = false;
+        }
     }
     if (FFailed)
         return std::nullopt;

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds TimeBetweenReports(100);
+constexpr size_t BytesThatTellBinary = 8 * 1024;
 
 } // namespace
 
@@ -27,6 +28,27 @@ void TProgress::Flush()
         return;
     FNextReport = TClock::now() + TimeBetweenReports;
     FReport(FTotal);
+}
+
+bool HoldsBinaryData(const TPath& path)
+{
+    std::error_code error;
+    // Opening a pipe or a device would wait, or worse.
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    try {
+        TFileReader file(path);
+        for (size_t read = 0; read < BytesThatTellBinary;) {
+            const std::string_view block = file.Read().substr(0, BytesThatTellBinary - read);
+            if (block.empty())
+                break;
+            if (block.find('\0') != std::string_view::npos)
+                return true;
+            read += block.size();
+        }
+    } catch (const TFileError&) {
+    }
+    return false;
 }
 
 bool ReceiveFile(TSocket& socket, TFileWriter& file, TProgress& progress, TTimeout timeout)

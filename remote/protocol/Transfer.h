@@ -34,5 +34,9 @@ private:
     TClock::time_point FNextReport;
 };
 
+/// True when a NUL byte stands among the first 8 KB of the file, as in every picture: no text holds one, and
+/// sending such a file as text would damage it. False for what cannot be read, and for all but plain files.
+bool HoldsBinaryData(const TPath& path);
+
 /// Writes all that arrives. True when the peer then closed in good order. Throws TFileError.
 bool ReceiveFile(TSocket& socket, TFileWriter& file, TProgress& progress, TTimeout timeout);

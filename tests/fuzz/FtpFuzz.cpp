@@ -43,7 +43,7 @@ public:
 
     bool CloseSendingSide() override { return true; }
     void ResetOnClose() override {}
-    std::unique_ptr<TSocket> Accept() override { return std::make_unique<TRecordedSocket>(FInput); }
+    std::unique_ptr<TSocket> Accept(TTimeout) override { return std::make_unique<TRecordedSocket>(FInput); }
     TEndpoint Local() const override { return {}; }
     TEndpoint Peer() const override { return {}; }
 

@@ -14,8 +14,9 @@ const std::string LongLine = "-rw-r--r-- 1 ann web 512 Jan  5 12:00 data.htm";
 
 /// A client that is connected to a scripted server.
 struct TConnected {
-    explicit TConnected(TAnswers answers, TTimeout timeout = NoTimeout, TTimeout replyTime = NoTimeout)
-        : server(std::move(answers)), client(winsock.Sockets(), timeout, replyTime)
+    explicit TConnected(TAnswers answers, TTimeout timeout = NoTimeout, TTimeout replyTime = NoTimeout,
+                        TTimeout dataTime = NoTimeout)
+        : server(std::move(answers)), client(winsock.Sockets(), timeout, replyTime, dataTime)
     {
         client.SetFtpStatusTarget(
             {.showError = [this](std::string_view text) { errors.emplace_back(text); }});
@@ -265,6 +266,57 @@ TEST(FtpPutFile, WaitsForASlowServerBeyondTheTimeOut)
     EXPECT_EQ(ftp.client.FtpPutFile("page.htm", "page.html", {}), 4u);
 }
 
+TEST(FtpClient, GivesUpADataConnectionThatIsSilentForItsTimeOut)
+{
+    // In the end each server says that all went well, by when the client must have given up.
+    const auto atLast = [](TFtpSession& session) {
+        std::this_thread::sleep_for(1s);
+        session.Reply("226 Done");
+    };
+    const struct {
+        const char* what;
+        std::string command;
+        TAnswer answer;
+        bool passive;
+    } cases[] = {
+        {"a download that brings nothing", "RETR",
+         [&](TFtpSession& session) {
+             const TPeer data = session.OpenData();
+             atLast(session);
+         },
+         true},
+        {"a server that does not connect", "RETR",
+         [&](TFtpSession& session) {
+             session.Reply("150 Soon");
+             std::this_thread::sleep_for(1s);
+             TPeer::Call(session.activePort).Send("late");
+             atLast(session);
+         },
+         false},
+        {"an upload that is not taken", "STOR",
+         [&](TFtpSession& session) {
+             const TPeer data = session.OpenData();
+             atLast(session);
+             data.ReadToEnd();
+         },
+         false},
+    };
+    for (const auto& [what, command, answer, passive] : cases) {
+        SCOPED_TRACE(what);
+        WriteWholeFile("page.htm", "old");
+        TConnected ftp({{command, answer}}, NoTimeout, NoTimeout, 200ms);
+        ASSERT_TRUE(ftp.client.FtpLogin("ann", "secret"));
+        const TFtpMode mode{.passive = passive};
+        EXPECT_EQ(command == "RETR" ? ftp.client.FtpGetFile("page.htm", "page.htm", mode)
+                                    : ftp.client.FtpPutFile("page.htm", "page.htm", mode),
+                  std::nullopt);
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server was silent for 200 ms.");
+        EXPECT_TRUE(ftp.client.IsAborted());
+        EXPECT_FALSE(ftp.client.IsAbortedByUser());
+        EXPECT_EQ(ReadWholeFile("page.htm"), "old");
+    }
+}
+
 TEST(FtpPutFile, LeavesTheRemoteFileAloneWhenItCannotSend)
 {
     WriteWholeFile("page.htm", "text");
@@ -338,6 +390,29 @@ TEST(FtpList, GivesUpOnASilentDataConnection)
     EXPECT_TRUE(ftp.client.IsAborted());
     EXPECT_FALSE(ftp.client.IsAbortedByUser());
     EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server was silent for 200 ms.");
+}
+
+TEST(FtpList, LeavesOutLinesThatAreTooLongAndListsTheRest)
+{
+    const std::string tooLong(70'000, 'x');
+    const std::string others = Repeated(LongLine + "\r\n", 50);
+    const struct {
+        std::string listing;
+        size_t leftOut;
+    } cases[] = {
+        {others + tooLong + "\r\n" + others, 1},
+        {others + others + tooLong, 1},
+        {tooLong + "\n" + others + tooLong + "\r\n" + others + tooLong + tooLong, 3},
+    };
+    for (const auto& [listing, leftOut] : cases) {
+        TLoggedIn ftp({{"NLST", Sends(listing)}, {"RETR", Sends("text")}});
+        TStrings items;
+        EXPECT_TRUE(ftp.client.FtpList("", items, true));
+        EXPECT_EQ(items, TStrings(100, LongLine));
+        EXPECT_EQ(ftp.client.LinesLeftOut(), leftOut);
+        EXPECT_THAT(ftp.errors, IsEmpty());
+        EXPECT_EQ(ftp.client.FtpGetFile("page.htm", "page.htm", {}), 4u) << "The replies are out of step";
+    }
 }
 
 TEST(FtpList, GivesUpAnEndlessListingAndStaysInStep)

@@ -3,6 +3,8 @@
 #include "tests/remote/ScriptedServer.h"
 #include "tests/support/Limits.h"
 
+#include <QString>
+
 #include <gmock/gmock.h>
 
 using namespace testing;
@@ -35,15 +37,28 @@ TEST(HttpFetch, KeepsTheOldFileAndSaysWhyWhenItFails)
 {
     const auto expectsNoRequest = [](TPeer& client) { EXPECT_EQ(client.ReadLine(), ""); };
     const auto answersNothing = [](TPeer& client) { client.ReadLine(), client.ReadLine(), client.Close(); };
+    const std::string longest = "The URL takes 256 bytes, and 255 is the most.";
     const struct {
         std::string path;
         std::function<void(TPeer&)> script;
         std::string message;
         TTimeout timeout = {};
+        std::string host = "http://127.0.0.1";
     } cases[] = {
         {"/a\r\nDELETE /b", expectsNoRequest, "The URL holds a line break."},
         {"/a\nb", expectsNoRequest, "The URL holds a line break."},
-        {"/" + std::string(250, 'a'), expectsNoRequest, "The URL is longer than 255 characters."},
+        {"/a\0b"s, expectsNoRequest, "The URL holds a NUL character."},
+        {"/" + std::string(239, 'a'), expectsNoRequest,
+         longest + " A character outside ASCII takes two to four."},
+        {"/" + QString(119, u'é').toStdString() + "a", expectsNoRequest,
+         longest + " A character outside ASCII takes two to four."},
+        // Within the limit as a URL, but not as a request line.
+        {"/" + std::string(251, 'a'),
+         expectsNoRequest,
+         "The request for the URL, \"GET \" with its path and the line end, takes 258 bytes, and 255 is the "
+         "most.",
+         {},
+         "//h"},
         {"/", answersNothing, "The server closed the connection without sending anything."},
         {"/", [](TPeer& client) { client.Send("half"), client.ReadToEnd(); },
          "The server was silent for 200 ms.", 200ms},
@@ -59,8 +74,8 @@ TEST(HttpFetch, KeepsTheOldFileAndSaysWhyWhenItFails)
         // Once only: each server answers one fetch.
         std::string message = "no error";
         try {
-            HttpFetch(TWinsock().Sockets(), "http://127.0.0.1" + row.path, "page.htm",
-                      [](std::string_view) {}, {server.Port(), row.timeout});
+            HttpFetch(TWinsock().Sockets(), row.host + row.path, "page.htm", [](std::string_view) {},
+                      {server.Port(), row.timeout});
         } catch (const std::runtime_error& error) {
             message = error.what();
         }

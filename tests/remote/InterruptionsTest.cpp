@@ -12,11 +12,13 @@
 #include <QTimer>
 
 using namespace testing;
+using namespace std::literals;
 
 namespace {
 
 constexpr std::uint16_t FtpPort = 21;
 constexpr std::uint16_t HttpPort = 80;
+constexpr char Closed[] = " The connection is closed: log in again for the next command.";
 
 /// From the server's thread: has the user do something.
 void Meanwhile(const std::function<void()>& action)
@@ -85,7 +87,7 @@ TEST(RemoteDialogs, AbortEndsEveryWait)
             if (command != "NLST")
                 Click(*dialog, command == "RETR" ? "GetFileButton" : "PutFileButton");
 
-            EXPECT_EQ(Status(*dialog), "Connection Aborted.");
+            EXPECT_EQ(Status(*dialog), "Connection Aborted."s + Closed);
             EXPECT_EQ(user.TakeMessages(),
                       TStrings(command == "NLST" ? 0 : 1, "Error: File Transfer Failed."));
             EXPECT_FALSE(FileExists("page.htm"));
@@ -101,17 +103,22 @@ TEST(RemoteDialogs, CanLogInAgainAfterAFailure)
     TOpenRemoteDlg dialog(nullptr, {});
     const auto escape = [&](TFtpSession&) { Meanwhile([&] { QTest::keyClick(&dialog, Qt::Key_Escape); }); };
     LogIn(dialog, "127.0.0.1");
-    for (const TAnswers& answers : {TAnswers{{"USER", escape}}, TAnswers{{"PASS", Replies("530 <Wrong>")}}}) {
+    for (const TAnswers& answers : {TAnswers{{"", escape}}, TAnswers{{"USER", escape}}}) {
         const TScriptedFtpServer server(answers, FtpPort);
+        LogIn(dialog, "127.0.0.1");
+        EXPECT_EQ(Status(dialog), "Connection Aborted."s + Closed);
+    }
+    {
+        const TScriptedFtpServer server({{"PASS", Replies("530 <Wrong>")}}, FtpPort);
         LogIn(dialog, "127.0.0.1");
     }
 
     TScriptedFtpServer server({{"QUIT", StaysSilent}}, FtpPort);
     LogIn(dialog, "127.0.0.1");
     EXPECT_EQ(Status(dialog), "Directory List Failed: 550 No");
-    EXPECT_THAT(user.TakeMessages(),
-                ElementsAre("Error: Connection failed.", "Error: Login failed: 220 Hello",
-                            "Error: Login failed: 530 <Wrong>", "Error: 550 No"));
+    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: Connection failed.", "Error: The login was stopped.",
+                                                 "Error: The login was stopped.",
+                                                 "Error: Login failed: 530 <Wrong>", "Error: 550 No"));
     Click(dialog, "CloseButton");
     server.Finish();
     EXPECT_EQ(server.TakeCommands().back(), "QUIT");
@@ -246,8 +253,23 @@ TEST(RemoteDialogs, SayThatASilentServerTimedOutAndCloseTheConnection)
     TScriptedUser user;
     TOpenRemoteDlg dialog(nullptr, {});
     LogIn(dialog, "127.0.0.1");
-    EXPECT_EQ(Status(dialog),
-              "Directory List Failed: The server was silent for 10 s. The connection is closed.");
+    EXPECT_EQ(Status(dialog), "Directory List Failed: The server was silent for 10 s."s + Closed);
     EXPECT_TRUE(IsEnabled(dialog, "LoginButton"));
     EXPECT_FALSE(IsEnabled(dialog, "LogoutButton"));
+}
+
+TEST(RemoteDialogs, SayThatALineOfTheListingWasLeftOut)
+{
+    std::string listing;
+    for (int i = 0; i < 100; ++i)
+        listing += (i == 50 ? std::string(70'000, 'x') + "\r\n" : "") +
+                   "-rw-r--r-- 1 ann web 5 Jan  5 12:00 a.htm\r\n";
+    const TScriptedFtpServer server({{"NLST", Sends(listing)}}, FtpPort);
+    TScriptedUser user;
+    TOpenRemoteDlg dialog(nullptr, {});
+    LogIn(dialog, "127.0.0.1");
+    EXPECT_EQ(Status(dialog),
+              "Directory List Complete. One line of the listing was longer than 64 KB, and is left out.");
+    EXPECT_EQ(Child<TMyListBox>(dialog).Count(), 100);
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
 }

@@ -38,6 +38,7 @@ TEST(FileNames, AreProposedForTheOtherSide)
                                             {"c:Ääääääääää.txt", "Ääääääää.txt"},
                                             {"ctl\x01\x1b[31.htm", "ctl__[31.htm"},
                                             {"a\x7f\tb\n", "a__b_"},
+                                            {"\u009b31m\u0080\u009f\u00a0é.htm", "_31m__\u00a0é.htm"},
                                             {"..", ""},
                                             {"web/.", ""},
                                             {"...", ""},

@@ -4,6 +4,7 @@
 #include "tests/remote/DialogSteps.h"
 
 using namespace testing;
+using namespace std::literals;
 
 namespace {
 
@@ -43,7 +44,8 @@ protected:
     static void ShowAndLogIn(QDialog& dialog)
     {
         dialog.show();
-        Click(dialog, "BinaryCheck");
+        if (!Child<QCheckBox>(dialog, "BinaryCheck").isChecked())
+            Click(dialog, "BinaryCheck");
         Click(dialog, "LoginButton");
         EXPECT_EQ(Status(dialog), "Directory List Complete.");
     }
@@ -131,6 +133,46 @@ TEST_P(RealFtpServer, TheConnectionOutlivesRefusals)
     EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: File Transfer Failed."));
     EXPECT_THAT(opened, SizeIs(1));
     LogOut(get);
+}
+
+TEST_P(RealFtpServer, PicturesGoUpWholeUnlessTheUserSaysOtherwise)
+{
+    // What every PNG begins with: a line end, and NUL bytes.
+    const std::string picture = "\x89PNG\r\n\x1a\n" + std::string(4, '\0') + "\rIHDR" + EveryByte(800);
+    for (const char* name : {"picture.png", "picture.gif"})
+        WriteWholeFile(name, picture);
+    WriteWholeFile("page.htm", "<P>text\r\n");
+    TFTPPutDlg put(nullptr, "page.htm", false);
+    const auto& binary = Child<QCheckBox>(put, "BinaryCheck");
+    put.show();
+    Click(put, "LoginButton");
+    EXPECT_FALSE(binary.isChecked());
+
+    user.WillChooseFile("picture.png");
+    Click(put, "BrowseButton");
+    EXPECT_TRUE(binary.isChecked());
+    Click(put, "PutFileButton");
+    EXPECT_TRUE(ReadWholeFile(site / "../picture.png") == picture);
+
+    Click(put, "BinaryCheck");
+    auto& field = Child<QLineEdit>(put, "LocalFileEdit");
+    field.setFocus();
+    field.selectAll();
+    TypeKeys(put, "picture.gif\t");
+    EXPECT_TRUE(binary.isChecked());
+    Fill(put, "RemoteFileEdit", "picture.gif");
+    Click(put, "PutFileButton");
+    EXPECT_TRUE(ReadWholeFile(site / "../picture.gif") == picture);
+
+    Fill(put, "RemoteFileEdit", "as text.gif");
+    Click(put, "BinaryCheck");
+    Click(put, "PutFileButton");
+    EXPECT_THAT(user.TakeMessages(), Each(StartsWith("Information: File Transfer Successful")));
+    // vsftpd keeps the bytes of a text as they came, unless it is set up otherwise.
+    if (std::get<0>(GetParam()) == "VORNIK_PYFTPDLIB"s) {
+        EXPECT_EQ(ReadWholeFile(site / "../as text.gif").size(), picture.size() - 1) << "Not sent as text";
+    }
+    LogOut(put);
 }
 
 TEST(OpenRemoteDlg, AsksWhatToDoWithOtherFilesWhateverTheirEncoding)

@@ -45,7 +45,7 @@ TEST(Sockets, EndTheirWaitsWhenTheProgramQuits)
     const TWinsock later;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [] { QCoreApplication::exit(); });
-        EXPECT_EQ(waiting.Sockets().Listen(0x7F000001)->Accept(), nullptr);
+        EXPECT_EQ(waiting.Sockets().Listen(0x7F000001)->Accept(NoTimeout), nullptr);
         EXPECT_EQ(later.Sockets().TcpConnect("localhost", 21, NoTimeout), nullptr);
     });
     QCoreApplication::exec();
