@@ -1,6 +1,9 @@
 #include "editlib/text/Clusters.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -54,9 +57,19 @@ bool IsRegionalIndicatorAt(std::string_view line, size_t at)
            static_cast<unsigned char>(line[at + 3]) - 0xA6U < 26;
 }
 
-/// Where the run of regional indicators in front of `end` begins. A line of flags is one long run.
+/// Where the run of regional indicators in front of `end` begins. A line of flags is one long run, so this
+/// looks at two indicators at a time: F0 9F 87 and a last byte from A6 to BF, read as a little-endian word.
 size_t RunOfIndicatorsBefore(std::string_view line, size_t end)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t leads = 0x00FFFFFF00FFFFFF;
+        constexpr std::uint64_t lead = 0x00879FF000879FF0;
+        for (std::uint64_t pair = 0; end >= 8; end -= 8) {
+            std::memcpy(&pair, line.data() + end - 8, sizeof pair);
+            if ((pair & leads) != lead || ((pair >> 24) & 0xFF) - 0xA6 >= 26 || (pair >> 56) - 0xA6 >= 26)
+                break;
+        }
+    }
     while (end >= 4 && IsRegionalIndicatorAt(line, end - 4))
         end -= 4;
     return end;
