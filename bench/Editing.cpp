@@ -234,14 +234,15 @@ double TimeTyping(TContender& editor, const char* path, bool isMinified)
     return time;
 }
 
-/// At the end of the one line of a minified page, where everything in front of the caret must be known.
-double TimeTypingAtEnd(TContender& editor, const char* path)
+/// At the end of a page's one line, where everything in front of the caret must be known. The line ends with
+/// `end`.
+double TimeTypingAtEnd(TContender& editor, const char* path, std::string_view end = "</b>")
 {
     constexpr int count = 5;
     TimeOpening(editor, path);
     editor.Press(Qt::Key_End);
     const double time = TimeKeys(editor, count, Qt::Key_Z, "z");
-    Require(editor.Text().ends_with("</b>" + std::string(count, 'z') + "\n"), "type at the end");
+    Require(editor.Text().ends_with(std::string(end) + std::string(count, 'z') + "\n"), "type at the end");
     return time;
 }
 
@@ -297,6 +298,11 @@ void CompareEditing()
     CompareOn(
         "key-end-minified-utf8", 5, [&](TContender& editor) { return TimeTypingAtEnd(editor, utf8Minified); },
         isUtf8);
+    const char* const flags = "flags.htm";
+    WriteWholeFile(flags, FlagsLine());
+    CompareOn(
+        "key-end-flags", 5,
+        [&](TContender& editor) { return TimeTypingAtEnd(editor, flags, "\U0001F1E7\U0001F1F7"); }, isUtf8);
     CompareOn(
         "page-down-utf8", 9,
         [&](TContender& editor) {

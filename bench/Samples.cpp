@@ -54,6 +54,14 @@ std::string MinifiedUtf8Page()
            "\n";
 }
 
+std::string FlagsLine()
+{
+    // Germany, France, Japan and Brazil
+    return Repeated("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EF\U0001F1F5\U0001F1E7\U0001F1F7",
+                    10'000) +
+           "\n";
+}
+
 std::string LargeRtf()
 {
     const std::string_view piece =

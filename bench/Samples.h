@@ -14,5 +14,7 @@ std::string MinifiedPage();
 /// The same pages in UTF-8, with about one word in ten accented, and some Cyrillic and CJK.
 std::string OrdinaryUtf8Page();
 std::string MinifiedUtf8Page();
+/// One line of 40,000 flags, 312 KB: a single run of regional indicators, which pair from its start.
+std::string FlagsLine();
 /// 20 MB of formatted paragraphs and tables.
 std::string LargeRtf();

@@ -7,23 +7,19 @@
 
 /// Where the grapheme clusters of a line begin and end: what a reader takes for one character, such as a
 /// letter with its accents, a flag, or an emoji with its skin tone. The caret, a selection's ends and a
-/// deletion stop only between them. In Windows-1252 each byte is one; in UTF-8 one may hold many characters.
+/// deletion stop only between them. In Windows-1252 each byte is one; in UTF-8 one may hold many characters,
+/// however many.
 ///
-/// The text core tells most neighbours apart by itself: two letters of the common scripts never join. For
-/// the rest it asks the Unicode rules, whose tables belong to the window layer, which installs them. Until
-/// then each character is a cluster of its own.
-struct TClusterRule {
-    /// Takes a line and the start of a character on it that is no certain boundary, and gives where the
-    /// cluster that holds that character begins.
-    size_t (*start)(std::string_view line, size_t at);
-    /// Takes the start of a cluster, and gives its end.
-    size_t (*end)(std::string_view line, size_t at);
-};
+/// The text core tells most neighbours apart by itself: two letters of the common scripts never join. For the
+/// rest it asks the Unicode rule, whose tables belong to a layer above, which installs it (the target
+/// editlib_unicode). Without it each character is a cluster of its own.
+///
+/// The rule is asked one thing only, where a cluster that begins at a place ends. Both directions follow
+/// from that: a start is found by going back to a place where a cluster surely begins, and reading on from
+/// there. So the starts and the ends that the text core gives always agree.
+using TClusterRule = size_t (*)(std::string_view line, size_t start);
 
 void SetClusterRule(TClusterRule rule);
-
-/// Clusters are never longer than this: a longer run of joining characters is cut into several.
-constexpr size_t LongestCluster = 256;
 
 /// Whether a cluster surely ends in front of the character at `at` without the Unicode rules: at either
 /// end of the line, and between two characters that never join anything.

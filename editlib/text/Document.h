@@ -53,6 +53,8 @@ public:
 
     /// Makes the edits during the result's life one undo step.
     [[nodiscard]] TUndoLog::TStep UndoStep() { return TUndoLog::TStep(FUndoLog); }
+    /// What is recorded next begins an undo step of its own, even inside an open one.
+    void EndUndoStep() { FUndoLog.EndStep(); }
 
     /// Takes the newest step back and returns where it began; nothing when there is none.
     std::optional<TTextPos> Undo();

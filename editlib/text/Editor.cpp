@@ -124,10 +124,13 @@ std::optional<TTextPos> TEditor::ReplaceWithWordWrap(std::string_view text)
     const std::optional<int> column = BreakBeforeInsertion(Lines()[line], first.Column(), end);
     if (!column)
         return std::nullopt;
-    // The break is an undo step of its own, so that one Undo takes away just the break.
+    // The break is an undo step of its own, even inside a request that makes one step of all that it does,
+    // so that one Undo takes away just the break, and the next one the text.
     const TTextPos lineBreak = FDocument.At(line, *column);
     const auto behind = static_cast<std::int64_t>(FCaret - lineBreak);
+    FDocument.EndUndoStep();
     SetCaret(FDocument.Insert(lineBreak, "\n") + behind);
+    FDocument.EndUndoStep();
     return lineBreak;
 }
 

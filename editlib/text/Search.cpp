@@ -43,7 +43,10 @@ TSearchResult SearchText(TEditor& editor, const TSearch& search, bool downward)
         editor.SetSearchStart(searchStart);
         return TSearchResult::NotFound;
     }
-    editor.Select({*hit, *hit + finder.Length()}, *hit);
+    // A hit that begins or ends inside a cluster, such as an accent alone, selects the whole clusters.
+    TTextPos end = *hit + finder.Length();
+    end.ClampForward();
+    editor.Select({*hit, end}, *hit);
     editor.SetSearchStart(Next(*hit));
     return TSearchResult::Found;
 }

@@ -42,6 +42,9 @@ public:
         TUndoLog& FLog;
     };
 
+    /// What is recorded next begins a step of its own, even while a step is open.
+    void EndStep() { FStepStart = FEntries.size(); }
+
     bool IsEmpty() const { return FEntries.empty(); }
     void Clear() { FEntries.clear(); }
     void Push(UndoLogEntry entry);

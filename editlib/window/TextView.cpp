@@ -2,7 +2,6 @@
 
 #include "editlib/window/QuietScrollBar.h"
 #include "editlib/window/TextPainter.h"
-#include "editlib/window/UnicodeClusters.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -26,7 +25,6 @@ TTextView::TTextView(QWidget* parent, std::shared_ptr<TEditor> editor, const QFo
     : QAbstractScrollArea(parent), FEditor(std::move(editor)), FLayout(FEditor->Lines(), font),
       FComments(FEditor->Lines()), FShownSelection(FEditor->Selection())
 {
-    UseUnicodeClusters();
     setFrameShape(NoFrame);
     setVerticalScrollBar(new TQuietScrollBar);
     setHorizontalScrollBar(new TQuietScrollBar);

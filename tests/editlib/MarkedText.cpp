@@ -35,3 +35,11 @@ std::string TMarkedEditor::Text() const
 {
     return Document().Text(Document().At(0, 0), Document().End());
 }
+
+std::string Repeated(std::string_view piece, size_t times)
+{
+    std::string text;
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}

@@ -14,3 +14,6 @@ public:
 
     TWordWrap wrap;
 };
+
+/// A piece of text so many times over, such as a letter with hundreds of accents.
+std::string Repeated(std::string_view piece, size_t times);

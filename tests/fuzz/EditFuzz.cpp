@@ -1,9 +1,12 @@
 // The input chooses a run of edits and tools, which are made once in each code page. The caret and the
-// selection stay at the starts of characters, and undoing all the edits must give back the starting bytes.
+// selection stay at the starts of characters, where clusters start they also end, and undoing all the edits
+// must give back the starting bytes.
+#include "editlib/text/Clusters.h"
 #include "editlib/text/Search.h"
 #include "editlib/tools/BlockCommands.h"
 #include "editlib/tools/EntityConversion.h"
 #include "editlib/tools/IntelliTag.h"
+#include "tests/editlib/MarkedText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,22 +25,31 @@ public:
 
     std::string Text()
     {
-        constexpr std::string_view texts[] = {"a",
-                                              " ",
-                                              "\n",
-                                              "<B>",
-                                              "&lt;",
-                                              "\xE9",
-                                              "\r",
-                                              "\0"sv,
-                                              "a\n\n -b",
-                                              "",
-                                              "long words here",
-                                              "\xC3\xA9",
-                                              "€ x",
-                                              "😀",
-                                              "&eacute;",
-                                              "<meta charset=utf-8>"};
+        static const std::string accents = "e" + Repeated("\xCC\x81", 300);
+        static const std::string flags = Repeated("\xF0\x9F\x87\xA9", 41);
+        const std::string_view texts[] = {"a",
+                                          " ",
+                                          "\n",
+                                          "<B>",
+                                          "&lt;",
+                                          "\xE9",
+                                          "\r",
+                                          "\0"sv,
+                                          "a\n\n -b",
+                                          "",
+                                          "long words here",
+                                          "\xC3\xA9",
+                                          "€ x",
+                                          "😀",
+                                          "&eacute;",
+                                          "<meta charset=utf-8>",
+                                          accents,
+                                          flags,
+                                          "\xCC\x81",
+                                          "\xF0\x9F\x87\xAA",
+                                          "👨\u200D👩\u200D👧",
+                                          "\u200D",
+                                          "क्ष"};
         return std::string(texts[Below(std::size(texts))]);
     }
 
@@ -98,6 +110,23 @@ bool IsInside(const TDocument& document, const TTextPos& position)
     return position == document.At(position.Line(), position.Column());
 }
 
+/// The cluster that ends where another begins, read forward, is the one that begins there when looked for
+/// from any of its characters.
+bool StartsAndEndsAgree(std::string_view line, TCodePage codePage)
+{
+    for (size_t start = 0; start < line.size();) {
+        const size_t end = ClusterEnd(line, start, codePage);
+        if (end <= start || end > line.size())
+            return false;
+        for (size_t at = start; at < end; at += CharacterLength(line, at, codePage)) {
+            if (ClusterStart(line, at, codePage) != start)
+                return false;
+        }
+        start = end;
+    }
+    return true;
+}
+
 /// A UTF-8 document may hold bytes that begin no character, when its start declares it UTF-8.
 void EditOnce(std::span<const uint8_t> input, TCodePage codePage)
 {
@@ -116,6 +145,10 @@ void EditOnce(std::span<const uint8_t> input, TCodePage codePage)
         const TSelection& selection = editor.Selection();
         if (!IsInside(document, editor.Caret()) || !IsInside(document, selection.start) ||
             !IsInside(document, selection.end) || (selection.IsEmpty() && selection.start != editor.Caret()))
+            std::abort();
+    }
+    for (int line = 0; line < document.Lines().Count(); ++line) {
+        if (!StartsAndEndsAgree(document.Lines()[line], codePage))
             std::abort();
     }
     while (editor.Undo()) {

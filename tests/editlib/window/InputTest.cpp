@@ -272,6 +272,15 @@ const std::string Accented = "e\xCC\x81";
 const std::string France = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";
 const std::string Germany = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";
 const std::string ThumbsUp = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";
+std::string WithAccents(size_t count)
+{
+    std::string letter = "e";
+    for (size_t i = 0; i < count; ++i)
+        letter += "\xCC\x81";
+    return letter;
+}
+const std::string LongAccented = WithAccents(200);
+const std::string LongerAccented = WithAccents(1000);
 const std::string Family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
 
 } // namespace
@@ -301,6 +310,15 @@ TEST(EditWindowInput, TheCaretStepsOverWholeClusters)
         {"x" + Accented + "y\nabcd\n",
          {{Qt::Key_End, none}, {Qt::Key_Down, none}},
          "x" + Accented + "y\nabcXd\n"},
+        // However many accents a letter carries, they are one character with it.
+        {"a" + LongAccented + "x\n",
+         {{Qt::Key_Right, none}, {Qt::Key_Right, none}},
+         "a" + LongAccented + "Xx\n"},
+        {"a" + LongAccented + "x\n", {{Qt::Key_Right, none}, {Qt::Key_Delete, none}}, "aXx\n"},
+        {"a" + LongAccented + "x\n",
+         {{Qt::Key_End, none}, {Qt::Key_Left, none}, {Qt::Key_Left, none}},
+         "aX" + LongAccented + "x\n"},
+        {LongerAccented + "\n", {{Qt::Key_End, none}, {Qt::Key_Backspace, none}}, "X\n"},
     };
     for (const TCase& each : cases) {
         const THost host(each.contents);

@@ -116,6 +116,21 @@ TEST(EditWindow, TheWrapColumnFollowsTheLastRealSize)
     EXPECT_EQ(host.Saved(), word + " \nxy\n");
 }
 
+// The break that word wrap puts in front of an inserted word is an undo step of its own, taken back first.
+TEST(EditWindow, UndoTakesAWrapBreakBeforeTheText)
+{
+    WriteSettings("[Setup]\nWordWrap=1\n");
+    THost host;
+    const int columns = host.Viewport()->width() / host.Cell().width() - 2;
+    const std::string word(columns - 2, 'x');
+    host.SendText(EDITDLL_Insert, word + " y");
+    host.SendText(EDITDLL_Insert, "z");
+    EXPECT_EQ(host.Send(EDITDLL_EDITUNDO), 1);
+    EXPECT_EQ(host.caret, QPoint(columns - 1, 0));
+    EXPECT_EQ(host.Send(EDITDLL_EDITUNDO), 1);
+    EXPECT_EQ(host.Saved(), word + " y\n");
+}
+
 // Word wrap counts what shows as characters: a letter with its accent is one, on reading and on typing.
 TEST(EditWindow, TheWrapColumnCountsClusters)
 {
