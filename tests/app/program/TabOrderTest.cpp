@@ -58,8 +58,8 @@ void AddInLayoutOrder(QWidget& widget, QList<QWidget*>& order)
         auto* button = qobject_cast<QAbstractButton*>(&widget);
         const QList<QAbstractButton*> choice = button ? ChoiceOf(*button) : QList<QAbstractButton*>();
         if (choice.isEmpty() || button->isChecked() ||
-            std::ranges::none_of(choice, [](QAbstractButton* other) { return other->isChecked(); }) &&
-                choice.first() == button)
+            (std::ranges::none_of(choice, [](QAbstractButton* other) { return other->isChecked(); }) &&
+             choice.first() == button))
             order << &widget;
     }
     if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
