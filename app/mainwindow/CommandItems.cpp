@@ -5,6 +5,7 @@
 #include "app/mainwindow/SpeedButton.h"
 #include "platform/desktop/Layout.h"
 #include "platform/desktop/Modal.h"
+#include "platform/desktop/ToolRow.h"
 
 void TCommandItems::AddItems(QWidget& menu, const std::vector<TMenuItem>& items)
 {
@@ -32,9 +33,11 @@ QWidget* TCommandItems::NewSpeedBar(const TSpeedBarLayout& layout)
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(4, 2, 4, 2);
     rows->setSpacing(0);
-    // In a narrow window, what does not fit on a row goes on below it, so that every button stays in reach.
+    // In a narrow window, what does not fit on a row is cut off, as in a tool bar, and its arrow offers the
+    // rest. Rows that wrapped instead would leave the documents hardly any room.
+    int rowNumber = 0;
     for (const std::vector<TButtonGroup>& groups : layout.rows) {
-        auto* row = new TWrappingRow(gap);
+        auto* row = new TToolRow(*panel, gap, panel->objectName() + "More" + QString::number(++rowNumber));
         rows->addLayout(row);
         for (const TButtonGroup& group : groups) {
             row->StartGroup();

@@ -56,6 +56,14 @@ void TDocumentArea::Add(TMDIChild* document, bool maximized)
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &TDocumentArea::FocusActive);
 }
 
+QSize TDocumentArea::minimumSizeHint() const
+{
+    // As low as a title bar, rather than room for two scroll bars, so that the main window can be made small
+    // at a large scale too.
+    return QMdiArea::minimumSizeHint().boundedTo(
+        {QWIDGETSIZE_MAX, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * frameWidth()});
+}
+
 TMDIChild* TDocumentArea::Active() const
 {
     return DocumentIn(currentSubWindow());

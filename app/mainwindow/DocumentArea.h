@@ -33,6 +33,8 @@ public:
     /// Keeps a list of the document windows at the foot of a menu.
     void ListWindowsIn(QMenu& menu);
 
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,8 +2,6 @@
 
 #include "platform/desktop/Controls.h"
 
-#include <algorithm>
-
 namespace {
 
 QBoxLayout* Filled(QBoxLayout* layout, const std::vector<TLayoutItem>& items)
@@ -65,83 +63,4 @@ QGroupBox* Group(const QString& title, QLayout* contents, const QString& name)
     auto* group = NewNamed<QGroupBox>(name, title);
     group->setLayout(contents);
     return group;
-}
-
-TWrappingRow::~TWrappingRow()
-{
-    for (QLayoutItem* item : FItems)
-        delete item;
-}
-
-QLayoutItem* TWrappingRow::itemAt(int index) const
-{
-    return index >= 0 && index < count() ? FItems[index] : nullptr;
-}
-
-QLayoutItem* TWrappingRow::takeAt(int index)
-{
-    if (index < 0 || index >= count())
-        return nullptr;
-    QLayoutItem* item = FItems[index];
-    FItems.erase(FItems.begin() + index);
-    for (int& start : FGroupStarts)
-        start -= start > index ? 1 : 0;
-    return item;
-}
-
-int TWrappingRow::heightForWidth(int width) const
-{
-    return Arrange(QRect(0, 0, width, 0), false).height();
-}
-
-QSize TWrappingRow::sizeHint() const
-{
-    return Arrange(QRect(0, 0, QWIDGETSIZE_MAX, 0), false);
-}
-
-QSize TWrappingRow::minimumSize() const
-{
-    // As narrow as the widest item, and as high as one line, for a parent that knows nothing of wrapping.
-    QSize least;
-    for (const QLayoutItem* item : FItems) {
-        if (!item->isEmpty())
-            least = least.expandedTo(item->minimumSize());
-    }
-    const QMargins margins = contentsMargins();
-    return least.grownBy(margins);
-}
-
-void TWrappingRow::setGeometry(const QRect& rect)
-{
-    QLayout::setGeometry(rect);
-    Arrange(rect, true);
-}
-
-QSize TWrappingRow::Arrange(const QRect& rect, bool place) const
-{
-    const QRect room = rect.marginsRemoved(contentsMargins());
-    int x = room.left();
-    int y = room.top();
-    int lineHeight = 0;
-    int widest = 0;
-    for (int index = 0; index < count(); ++index) {
-        QLayoutItem* item = FItems[index];
-        if (item->isEmpty())
-            continue;
-        const QSize size = item->sizeHint();
-        const bool startsGroup = index > 0 && std::ranges::find(FGroupStarts, index) != FGroupStarts.end();
-        int left = x + (startsGroup && x > room.left() ? FGap : 0);
-        if (left + size.width() > room.right() + 1 && x > room.left()) {
-            left = room.left();
-            y += lineHeight;
-            lineHeight = 0;
-        }
-        if (place)
-            item->setGeometry(QRect(QPoint(left, y), size));
-        x = left + size.width();
-        widest = std::max(widest, x - room.left());
-        lineHeight = std::max(lineHeight, size.height());
-    }
-    const QMargins margins = contentsMargins();
-    return QSize(widest, y + lineHeight - room.top()).grownBy(margins);
 }

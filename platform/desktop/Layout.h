@@ -35,34 +35,3 @@ QFormLayout* Form(const std::vector<TFormRow>& rows);
 QBoxLayout* Labelled(const QString& label, TLayoutItem field);
 
 QGroupBox* Group(const QString& title, QLayout* contents, const QString& name = {});
-
-/// Items side by side, as many as fit, and the rest on further lines below, as in a tool bar that wraps.
-/// Groups stand a gap apart; a line that begins with a group has no gap before it.
-class TWrappingRow : public QLayout {
-public:
-    explicit TWrappingRow(int gap) : FGap(gap) {}
-    ~TWrappingRow() override;
-
-    /// The next item that is added begins a group.
-    void StartGroup() { FGroupStarts.push_back(static_cast<int>(FItems.size())); }
-
-    void addItem(QLayoutItem* item) override { FItems.push_back(item); }
-    int count() const override { return static_cast<int>(FItems.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
-
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSize() const override;
-    void setGeometry(const QRect& rect) override;
-
-private:
-    /// Places the items within the width of `rect` when `place` is set, and answers the room that they take.
-    QSize Arrange(const QRect& rect, bool place) const;
-
-    int FGap;
-    std::vector<QLayoutItem*> FItems;
-    std::vector<int> FGroupStarts;
-};

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", qtHome.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", qtHome.path().toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtHome.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", VORNIK_TEST_PLATFORM);
 
     const QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TReleasedModifiers);

@@ -2,7 +2,6 @@
 #include "tests/app/program/Program.h"
 
 #include <QMdiSubWindow>
-#include <QToolButton>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -203,25 +202,13 @@ TEST(Frame, CascadeCoversNoTitleEvenWithMoreWindowsThanPlaces)
     }
 }
 
-TEST(Frame, ASmallMainWindowWrapsTheSpeedBarsAndKeepsEveryButtonInReach)
+TEST(Frame, ASmallMainWindowCutsTheSpeedBarsAndOffersTheRestUnderAnArrow)
 {
     TProgram program;
     program.form.resize(640, 480);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(program.form.size(), QSize(640, 480));
-
-    std::vector<QRect> places;
-    for (const char* bar : {"StandardPanel", "CommonPanel", "SpecialPanel", "ExtendedPanel"}) {
-        for (const QToolButton* button : Child<QWidget>(program.form, bar).findChildren<QToolButton*>()) {
-            const QRect place(button->mapTo(&program.form, QPoint()), button->size());
-            EXPECT_TRUE(program.form.rect().contains(place)) << button->objectName().toStdString();
-            EXPECT_TRUE(std::ranges::none_of(places, [&](const QRect& other) {
-                return other.intersects(place);
-            })) << button->objectName().toStdString();
-            places.push_back(place);
-        }
-    }
-    EXPECT_GE(places.size(), 130U);
+    ExpectEverySpeedButtonInReach(program.form);
 }
 
 TEST(Frame, CascadeInASmallMainWindowShowsTheTitlesOfSixWindows)
@@ -232,18 +219,7 @@ TEST(Frame, CascadeInASmallMainWindowShowsTheTitlesOfSixWindows)
         program.Open(std::to_string(i) + ".htm", "");
     program.Run("WindowCascadeItem");
 
-    QMdiArea& area = program.form.DocumentArea();
-    const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder);
-    const int titleHeight = stack[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, stack[0]);
-    int titlesShown = 0;
-    for (qsizetype below = 0; below < stack.size(); ++below) {
-        const QRect title = stack[below]->geometry().adjusted(0, 0, 0, titleHeight - stack[below]->height());
-        const bool isCovered = std::ranges::any_of(stack.mid(below + 1), [&](const QMdiSubWindow* above) {
-            return above->geometry().intersects(title);
-        });
-        titlesShown += !isCovered && area.viewport()->rect().contains(title) ? 1 : 0;
-    }
-    EXPECT_GE(titlesShown, 6);
+    EXPECT_GE(TitlesShown(program.form.DocumentArea()), 6);
 }
 
 TEST(Frame, TilesOneAboveTheOtherAndLeavesTheIconsFree)

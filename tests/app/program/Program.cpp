@@ -3,7 +3,10 @@
 #include "app/commands/ProgramLayout.h"
 #include "app/settings/WorkDir.h"
 
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -76,4 +79,61 @@ TStrings TProgram::Captions() const
     for (const QPointer<TMDIChild>& document : form.DocumentArea().Documents())
         captions.push_back(document->Caption());
     return captions;
+}
+
+int TitlesShown(const QMdiArea& area)
+{
+    const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder);
+    int shown = 0;
+    for (qsizetype below = 0; below < stack.size(); ++below) {
+        const int titleHeight =
+            stack[below]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, stack[below]);
+        const QRect title = stack[below]->geometry().adjusted(0, 0, 0, titleHeight - stack[below]->height());
+        const bool isCovered = std::ranges::any_of(stack.mid(below + 1), [&](const QMdiSubWindow* above) {
+            return above->geometry().intersects(title);
+        });
+        shown += !isCovered && area.viewport()->rect().contains(title) ? 1 : 0;
+    }
+    return shown;
+}
+
+void ExpectEverySpeedButtonInReach(const QWidget& form)
+{
+    std::vector<QRect> places;
+    std::size_t buttons = 0;
+    for (const char* bar : {"StandardPanel", "CommonPanel", "SpecialPanel", "ExtendedPanel"}) {
+        SCOPED_TRACE(bar);
+        const auto& panel = Child<QWidget>(form, bar);
+        const auto isArrow = [&](const QToolButton* button) {
+            return button->objectName().startsWith(panel.objectName() + "More");
+        };
+        QStringList offered;
+        for (QToolButton* arrow : panel.findChildren<QToolButton*>()) {
+            if (!isArrow(arrow) || arrow->isHidden())
+                continue;
+            QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+            auto& menu = Child<QMenu>(*arrow);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu)) << arrow->objectName().toStdString();
+            for (const QAction* item : menu.actions())
+                offered << item->text();
+            menu.close();
+        }
+        for (const QToolButton* button : panel.findChildren<QToolButton*>()) {
+            const std::string name = button->objectName().toStdString();
+            buttons += isArrow(button) ? 0 : 1;
+            if (button->isHidden()) {
+                const QString words = button->text().isEmpty() ? button->accessibleName() : button->text();
+                EXPECT_TRUE(isArrow(button) || offered.contains(words))
+                    << name << " is neither shown nor offered";
+                continue;
+            }
+            const QRect place(button->mapTo(&form, QPoint()), button->size());
+            EXPECT_TRUE(form.rect().contains(place)) << name;
+            EXPECT_TRUE(std::ranges::none_of(places, [&](const QRect& other) {
+                return other.intersects(place);
+            })) << name;
+            places.push_back(place);
+        }
+    }
+    EXPECT_GE(buttons, 130U);
 }

@@ -29,3 +29,10 @@ public:
     TScriptedUser user;
     TMainForm form;
 };
+
+/// How many document windows show their whole title bar, uncovered by another, within the area.
+int TitlesShown(const QMdiArea& area);
+
+/// Every button of the four speed bars of characters and tags stands whole within the window, beside the
+/// others, or is hidden and offered by an arrow of its bar, which this clicks.
+void ExpectEverySpeedButtonInReach(const QWidget& form);

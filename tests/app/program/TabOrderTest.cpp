@@ -158,3 +158,40 @@ TEST(TabOrder, TabVisitsEveryControlOfEveryDialogOnceInTheOrderInWhichTheyStand)
         program.Run(each.command);
     }
 }
+
+TEST(TabOrder, ShiftTabComesBackToTheRadioButtonThatTheUserCheckedSince)
+{
+    // In the Setup dialog's page of speed bars, each bar's Top is checked at first.
+    const struct {
+        const char* focused;
+        const char* clicked; ///< or else the Down arrow key
+        const char* chosen;
+    } choices[] = {
+        {"StandardTop", nullptr, "StandardBottom"},
+        {"CommonTop", "CommonBottom", "CommonBottom"},
+    };
+    for (const auto& each : choices) {
+        SCOPED_TRACE(each.chosen);
+        TProgram program;
+        program.user.Will([&](QDialog& dialog) {
+            Child<QTabWidget>(dialog).setCurrentIndex(2);
+            TypeKeys(dialog, "");
+            Child<QWidget>(dialog, each.focused).setFocus(Qt::TabFocusReason);
+            if (each.clicked) {
+                auto& button = Child<QRadioButton>(dialog, each.clicked);
+                // On its circle: the button may be wider than its caption, and takes no click beside that.
+                QTest::mouseClick(&button, Qt::LeftButton, {},
+                                  QPoint(button.height() / 2, button.height() / 2));
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            }
+            ASSERT_TRUE(Child<QRadioButton>(dialog, each.chosen).isChecked());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_NE(NameOf(QApplication::focusWidget()), each.chosen);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(NameOf(QApplication::focusWidget()), each.chosen);
+            dialog.reject();
+        });
+        program.Run("Setup1");
+    }
+}
