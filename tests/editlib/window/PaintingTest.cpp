@@ -241,6 +241,26 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
 
 // The horizontal range fits the longest line in view, however wide its characters are, and wherever the
 // caret stands on it.
+// A long line is measured in runs, and an accent may follow where a run ends: it takes the letter in front of
+// it into its cluster, wherever that falls. Each cluster here takes one cell.
+TEST(EditWindowPainting, ALongLineIsAsWideAsItsClusters)
+{
+    std::string line;
+    int clusters = 0;
+    for (int piece = 0; piece < 400; ++piece) {
+        const std::string letters(piece % 13, 'x');
+        line += letters + "e\xCC\x81" + "\xD0\xB8\xCC\x86" + "\xD0\xB6" + "\xCC\x81";
+        clusters += static_cast<int>(letters.size()) + 3;
+    }
+    THost host(line + "\n");
+    host.SetFont({"Courier New", -16});
+    const int cell = host.Cell().width();
+    host.Press(Qt::Key_End);
+    const QScrollBar* bar = host.edit->horizontalScrollBar();
+    const int end = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + bar->value() * cell;
+    EXPECT_EQ(end, clusters * cell);
+}
+
 TEST(EditWindowPainting, TheScrollRangeFitsALineOfWideCharacters)
 {
     const auto repeated = [](std::string_view piece, int times) {
