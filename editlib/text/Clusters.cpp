@@ -135,7 +135,18 @@ size_t ClusterStart(std::string_view line, size_t at, TCodePage codePage)
 size_t ClusterEndOfOther(std::string_view line, size_t at)
 {
     const size_t next = CharacterAfter(line, at);
-    return IsCertainBoundary(line, next) ? next : Rule(line, at);
+    if (IsCertainBoundary(line, next))
+        return next;
+    // An indicator that begins a cluster pairs with the one after it into a flag, which only what extends any
+    // character would join: not ASCII, nor the indicator of the next flag. A line of flags asks this for
+    // each of them when it is measured or drawn.
+    if (IsRegionalIndicatorAt(line, at) && IsRegionalIndicatorAt(line, next)) {
+        const size_t end = next + 4;
+        if (end == line.size() || static_cast<unsigned char>(line[end]) < 0x80 ||
+            IsRegionalIndicatorAt(line, end))
+            return end;
+    }
+    return Rule(line, at);
 }
 
 size_t ClusterCount(std::string_view line, size_t from, size_t to, TCodePage codePage)
