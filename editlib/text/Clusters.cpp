@@ -17,23 +17,6 @@ constinit TClusterRule Rule = CharacterAfter;
 
 constexpr char32_t ZeroWidthJoiner = 0x200D;
 
-/// A character that no rule joins to its neighbours: it never extends the cluster before it, nor takes
-/// what follows into its own. The letters of the common scripts are, and so are their punctuation and
-/// the characters that stand for bytes that are no UTF-8. Accents, joiners, Hangul jamo, regional
-/// indicators, pictographs (© and ® among them) and the characters that go in front of others are not.
-bool NeverJoins(char32_t character)
-{
-    const auto in = [character](char32_t first, char32_t last) {
-        return character >= first && character <= last;
-    };
-    return (character < 0x300 && character != 0xA9 && character != 0xAE) || in(0x370, 0x482) ||
-           in(0x48A, 0x52F) ||                                              // Greek, Cyrillic
-           in(0x5D0, 0x5EA) || in(0x620, 0x64A) ||                          // Hebrew and Arabic letters
-           in(0x3041, 0x3096) || in(0x30A0, 0x30FF) ||                      // kana
-           in(0x3400, 0x4DBF) || in(0x4E00, 0x9FFF) ||                      // CJK ideographs
-           in(0xAC00, 0xD7A3) || in(0xFF01, 0xFF5E) || character == 0xFFFD; // Hangul syllables
-}
-
 /// Of a script that Qt reads by syllables, where what joins depends on more than two neighbours: the scripts
 /// of India and South-East Asia, and the dotted circle that stands in for their letters.
 bool IsOfSyllables(char32_t character)
@@ -152,7 +135,18 @@ size_t ClusterStart(std::string_view line, size_t at, TCodePage codePage)
 size_t ClusterEndOfOther(std::string_view line, size_t at)
 {
     const size_t next = CharacterAfter(line, at);
-    return IsCertainBoundary(line, next) ? next : Rule(line, at);
+    if (IsCertainBoundary(line, next))
+        return next;
+    // An indicator that begins a cluster pairs with the one after it into a flag, which only what extends any
+    // character would join: not ASCII, nor the indicator of the next flag. A line of flags asks this for
+    // each of them when it is measured or drawn.
+    if (IsRegionalIndicatorAt(line, at) && IsRegionalIndicatorAt(line, next)) {
+        const size_t end = next + 4;
+        if (end == line.size() || static_cast<unsigned char>(line[end]) < 0x80 ||
+            IsRegionalIndicatorAt(line, end))
+            return end;
+    }
+    return Rule(line, at);
 }
 
 size_t ClusterCount(std::string_view line, size_t from, size_t to, TCodePage codePage)

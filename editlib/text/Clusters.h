@@ -21,6 +21,23 @@ using TClusterRule = size_t (*)(std::string_view line, size_t start);
 
 void SetClusterRule(TClusterRule rule);
 
+/// A character that no rule joins to its neighbours: it never extends the cluster before it, nor takes
+/// what follows into its own. The letters of the common scripts are, and so are their punctuation and
+/// the characters that stand for bytes that are no UTF-8. Accents, joiners, Hangul jamo, regional
+/// indicators, pictographs (© and ® among them) and the characters that go in front of others are not.
+inline bool NeverJoins(char32_t character)
+{
+    const auto in = [character](char32_t first, char32_t last) {
+        return character >= first && character <= last;
+    };
+    return (character < 0x300 && character != 0xA9 && character != 0xAE) || in(0x370, 0x482) ||
+           in(0x48A, 0x52F) ||                                              // Greek, Cyrillic
+           in(0x5D0, 0x5EA) || in(0x620, 0x64A) ||                          // Hebrew and Arabic letters
+           in(0x3041, 0x3096) || in(0x30A0, 0x30FF) ||                      // kana
+           in(0x3400, 0x4DBF) || in(0x4E00, 0x9FFF) ||                      // CJK ideographs
+           in(0xAC00, 0xD7A3) || in(0xFF01, 0xFF5E) || character == 0xFFFD; // Hangul syllables
+}
+
 /// Whether a cluster surely ends in front of the character at `at` without the Unicode rules: at either
 /// end of the line, and between two characters that never join anything.
 bool IsCertainBoundary(std::string_view line, size_t at);

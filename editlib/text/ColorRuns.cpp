@@ -1,6 +1,11 @@
 #include "editlib/text/ColorRuns.h"
 
 #include <algorithm>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -8,6 +13,26 @@ int EndAfter(std::string_view line, int start, char last)
 {
     const size_t found = line.find(last, start);
     return static_cast<int>(found == std::string_view::npos ? line.size() : found + 1);
+}
+
+/// The first "<", ">" or "&" at or after a column, or the line's end. A line without markup, such as one of
+/// text or of flags, is text to its end, and is searched to its end whenever it is drawn.
+size_t FindMarkup(std::string_view line, size_t at)
+{
+    const auto isMarkup = [](char c) { return c == '<' || c == '>' || c == '&'; };
+#ifdef __SSE2__
+    for (; at + 16 <= line.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')),
+                                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>'))),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+        if (const int mask = _mm_movemask_epi8(found); mask != 0)
+            return at + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#endif
+    while (at < line.size() && !isMarkup(line[at]))
+        ++at;
+    return at;
 }
 
 size_t FindOpening(std::string_view line, size_t from)
@@ -35,11 +60,9 @@ TColorRun NextColorRun(std::string_view line, int start)
     if (line[start] == '<')
         return {TColorState::Tag, EndAfter(line, start, '>')};
 
-    const auto stop = std::find_if(line.begin() + start, line.end(),
-                                   [](char c) { return c == '<' || c == '>' || c == '&'; });
-    const int end = static_cast<int>(stop - line.begin());
-    return stop != line.end() && *stop == '>' ? TColorRun{TColorState::Tag, end + 1}
-                                              : TColorRun{TColorState::Text, end};
+    const size_t end = FindMarkup(line, start);
+    return end < line.size() && line[end] == '>' ? TColorRun{TColorState::Tag, static_cast<int>(end) + 1}
+                                                 : TColorRun{TColorState::Text, static_cast<int>(end)};
 }
 
 struct TCommentMarks::TMark {

@@ -44,6 +44,8 @@ public:
     const std::vector<QRawFont>& Fonts() const { return FFonts; }
     const TGlyph& OfByte(char byte) const { return FBytes[static_cast<unsigned char>(byte)]; }
     int Width(char byte) const { return OfByte(byte).width; }
+    /// Whether every byte is AverageWidth() wide, as in a fixed-width font.
+    bool HasEvenBytes() const { return FIsFixedWidth; }
     const TGlyph& Of(char32_t character) const;
     /// A cluster of more than one character, in UTF-8.
     const TShape& OfCluster(std::string_view cluster) const;

@@ -3,6 +3,44 @@
 #include "editlib/text/ColorRuns.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+/// Where the run of ASCII that holds no tab and goes on at a column ends, or `to`. Many bytes at a time.
+int EndOfAscii(std::string_view text, int column, int to)
+{
+#ifdef __SSE2__
+    const __m128i tabs = _mm_set1_epi8('\t');
+    for (; column + 16 <= to; column += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + column));
+        // The high bit of a byte that is not ASCII, or of one that is a tab.
+        if (const int stops = _mm_movemask_epi8(_mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, tabs))); stops != 0)
+            return column + std::countr_zero(static_cast<unsigned>(stops));
+    }
+#else
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    for (std::uint64_t word = 0; column + static_cast<int>(sizeof word) <= to; column += sizeof word) {
+        std::memcpy(&word, text.data() + column, sizeof word);
+        const std::uint64_t tabs = word ^ ('\t' * ones);
+        // The lowest high bit that is set marks the first byte that is a tab or not ASCII.
+        if (const std::uint64_t stops = (word | ((tabs - ones) & ~tabs)) & highBits; stops != 0)
+            return column + std::countr_zero(stops) / 8;
+    }
+#endif
+    while (column < to && static_cast<unsigned char>(text[column]) < 0x80 && text[column] != '\t')
+        ++column;
+    return column;
+}
+
+} // namespace
 
 TLineLayout::TLineLayout(const TLines& lines, const QFont& font)
     : FLines(lines), FGlyphs(font), FTabWidth(4 * FGlyphs.AverageWidth())
@@ -12,6 +50,7 @@ TLineLayout::TLineLayout(const TLines& lines, const QFont& font)
 void TLineLayout::SetFont(const QFont& font)
 {
     FGlyphs = TGlyphTable(font);
+    FSingleWidths = {};
     FMilestones.clear();
 }
 
@@ -138,11 +177,94 @@ TLineLayout::TCharacter TLineLayout::OtherCharacterAt(std::string_view text, int
 
 TLineLayout::TPlace TLineLayout::Walk(std::string_view text, TPlace from, int to) const
 {
+    // A minified page is one long line, measured to its end whenever it is opened or edited. In Windows-1252
+    // each byte is a cluster, and only a tab is not as wide as its glyph.
+    if (FLines.CodePage() == TCodePage::Utf8)
+        return WalkUtf8(text, from, to);
     while (from.column < to) {
-        const TCharacter character = CharacterAt(text, from.column, from.x);
-        from = {from.column + character.length, character.next};
+        const void* const tab = std::memchr(text.data() + from.column, '\t', to - from.column);
+        const int end = tab == nullptr ? to : static_cast<int>(static_cast<const char*>(tab) - text.data());
+        from = {end, from.x + WidthOfBytes(text, from.column, end)};
+        if (end < to)
+            from = {end + 1, (from.x / FTabWidth + 1) * FTabWidth};
     }
     return from;
+}
+
+TLineLayout::TPlace TLineLayout::WalkUtf8(std::string_view text, TPlace from, int to) const
+{
+    // Nearly every character of a page never joins its neighbours, and is a cluster of its own. Such
+    // characters are taken one after the other, and runs of ASCII many bytes at a time. Where a character
+    // follows that may join the one in front of it, that one is taken back, and the cluster that it begins
+    // measured as a whole.
+    TPlace place = from;
+    int taken = -1; // the last character taken as a cluster of its own, which ends at the place, if any
+    int takenWidth = 0;
+    const auto takeBack = [&] {
+        const qint64 x =
+            place.x -
+            (static_cast<unsigned char>(text[taken]) < 0x80 ? FGlyphs.Width(text[taken]) : takenWidth);
+        const TCharacter character = CharacterAt(text, taken, x);
+        place = {taken + character.length, character.next};
+    };
+    while (place.column < to) {
+        const int column = place.column;
+        const auto byte = static_cast<unsigned char>(text[column]);
+        if (byte < 0x80 && byte != '\t') {
+            const int end = EndOfAscii(text, column + 1, to);
+            place = {end, place.x + WidthOfBytes(text, column, end)};
+            taken = end - 1;
+            continue;
+        }
+        if (byte >= 0x80) {
+            const TDecoded decoded = DecodeCharacter(text, column, TCodePage::Utf8);
+            if (const int width = SingleWidth(decoded.character); width >= 0) {
+                place = {column + decoded.length, place.x + width};
+                taken = column;
+                takenWidth = width;
+                continue;
+            }
+            if (taken >= 0) {
+                takeBack();
+                taken = -1;
+                continue;
+            }
+        }
+        const TCharacter character = CharacterAt(text, column, place.x);
+        place = {column + character.length, character.next};
+        taken = -1;
+    }
+    // What follows may join the last one.
+    if (taken >= 0 && place.column < std::ssize(text) &&
+        static_cast<unsigned char>(text[place.column]) >= 0x80 &&
+        !NeverJoins(DecodeCharacter(text, place.column, TCodePage::Utf8).character))
+        takeBack();
+    return place;
+}
+
+int TLineLayout::FindSingleWidth(char32_t character) const
+{
+    if (character >= Plane)
+        return NeverJoins(character) ? FGlyphs.Of(character).width : -1;
+    std::unique_ptr<TWidthBlock>& block = FSingleWidths[character / BlockSize];
+    if (!block) {
+        block = std::make_unique<TWidthBlock>();
+        block->fill(Unknown);
+    }
+    std::uint16_t& width = (*block)[character % BlockSize];
+    if (width == Unknown) {
+        const int glyph = FGlyphs.Of(character).width;
+        width = NeverJoins(character) && glyph < Joins ? static_cast<std::uint16_t>(glyph) : Joins;
+    }
+    return width == Joins ? -1 : width;
+}
+
+qint64 TLineLayout::WidthOfUnevenBytes(std::string_view text, int from, int to) const
+{
+    qint64 width = 0;
+    for (const char byte : text.substr(from, to - from))
+        width += FGlyphs.Width(byte);
+    return width;
 }
 
 TLineLayout::TMilestones& TLineLayout::MilestonesOf(int line)

@@ -3,7 +3,11 @@
 #include "editlib/text/Lines.h"
 #include "editlib/window/GlyphTable.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 /// Where the characters of a line stand, in pixels from its start, and where its colour runs begin.
 ///
@@ -71,16 +75,45 @@ private:
     };
 
     TCharacter OtherCharacterAt(std::string_view text, int column, qint64 x) const;
+    /// Of clusters of one byte each.
+    qint64 WidthOfBytes(std::string_view text, int from, int to) const
+    {
+        return FGlyphs.HasEvenBytes() ? qint64{to - from} * FGlyphs.AverageWidth()
+                                      : WidthOfUnevenBytes(text, from, to);
+    }
+    qint64 WidthOfUnevenBytes(std::string_view text, int from, int to) const;
     /// To the first cluster that begins at or after a column.
     TPlace Walk(std::string_view text, TPlace from, int to) const;
+    TPlace WalkUtf8(std::string_view text, TPlace from, int to) const;
     TMilestones& MilestonesOf(int line);
     /// Adds milestones until one lies within Stride of the column, or at or beyond x, or the line ends.
     const std::vector<TPlace>& MeasureUpTo(int line, int column, qint64 x);
     /// Moves the milestones in what an edit of the line left untouched at its end along with it.
     void KeepTail(int line, std::vector<TPlace> tail);
 
+    /// The width of a character that is always a cluster of its own, or -1.
+    int SingleWidth(char32_t character) const
+    {
+        if (character < Plane) {
+            if (const TWidthBlock* block = FSingleWidths[character / BlockSize].get()) {
+                if (const std::uint16_t width = (*block)[character % BlockSize]; width != Unknown)
+                    return width == Joins ? -1 : width;
+            }
+        }
+        return FindSingleWidth(character);
+    }
+    int FindSingleWidth(char32_t character) const;
+
     const TLines& FLines;
     TGlyphTable FGlyphs;
+    /// SingleWidth of the characters of the first plane, as they are met, in blocks of neighbours: the text
+    /// of a page is made of a few of them, and a long line is measured to its end at every edit.
+    static constexpr char32_t Plane = 0x10000;
+    static constexpr char32_t BlockSize = 256;
+    static constexpr std::uint16_t Unknown = 0xFFFF;
+    static constexpr std::uint16_t Joins = 0xFFFE;
+    using TWidthBlock = std::array<std::uint16_t, BlockSize>;
+    mutable std::array<std::unique_ptr<TWidthBlock>, Plane / BlockSize> FSingleWidths;
     int FTabWidth;
     std::map<int, TMilestones> FMilestones;
 };

@@ -36,10 +36,7 @@ std::optional<char32_t> TakeCharacter(std::string_view& text)
     const int length = Utf8Length(text);
     if (length == 0)
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (const char next : text.substr(1, length - 1))
-        character = character << 6 | (next & 0x3F);
+    const char32_t character = DecodeCharacter(text, 0, TCodePage::Utf8).character;
     text.remove_prefix(length);
     return character;
 }
@@ -174,14 +171,18 @@ size_t CharacterStart(std::string_view text, size_t at, TCodePage codePage)
     return at;
 }
 
-TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage codePage)
+TDecoded DecodeOtherCharacter(std::string_view text, size_t at, TCodePage codePage)
 {
     if (codePage == TCodePage::Windows1252)
         return {ByteToUnicode(text[at]), 1};
-    std::string_view rest = text.substr(at);
-    const std::optional<char32_t> character = TakeCharacter(rest);
-    return character ? TDecoded{*character, static_cast<int>(text.size() - at - rest.size())}
-                     : TDecoded{U'\uFFFD', 1};
+    const int length = Utf8Length(text.substr(at));
+    if (length == 0)
+        return {U'\uFFFD', 1};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (int next = 1; next < length; ++next)
+        character = character << 6 | (text[at + next] & 0x3F);
+    return {character, length};
 }
 
 size_t CharacterCount(std::string_view text, TCodePage codePage)

@@ -57,8 +57,30 @@ struct TDecoded {
     int length;
 };
 
+/// DecodeCharacter for what is not plain UTF-8 of up to three bytes.
+TDecoded DecodeOtherCharacter(std::string_view text, size_t at, TCodePage codePage);
+
 /// The character that begins at a byte. A byte that begins none gives U+FFFD.
-TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage codePage);
+inline TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage codePage)
+{
+    // A long line is read character by character when it is measured, and nearly all of its characters take
+    // one, two or three bytes. Three may not stand for a surrogate (ED A0 to ED BF) or an overlong form (E0
+    // 80 to E0 9F), which the two leads left out here might begin.
+    if (codePage == TCodePage::Utf8) {
+        const auto byte = [&text](size_t place) {
+            return place < text.size() ? static_cast<unsigned char>(text[place]) : 0;
+        };
+        const auto follows = [&byte](size_t place) { return (byte(place) & 0xC0) == 0x80; };
+        const unsigned char lead = byte(at);
+        if (lead < 0x80)
+            return {lead, 1};
+        if (lead >= 0xC2 && lead < 0xE0 && follows(at + 1))
+            return {char32_t{lead & 0x1FU} << 6 | (byte(at + 1) & 0x3FU), 2};
+        if (lead > 0xE0 && lead < 0xF0 && lead != 0xED && follows(at + 1) && follows(at + 2))
+            return {char32_t{lead & 0x0FU} << 12 | (byte(at + 1) & 0x3FU) << 6 | (byte(at + 2) & 0x3FU), 3};
+    }
+    return DecodeOtherCharacter(text, at, codePage);
+}
 
 /// The number of characters in a text.
 size_t CharacterCount(std::string_view text, TCodePage codePage);

@@ -1,6 +1,8 @@
 #include "tests/editlib/window/Host.h"
 
+#include <QDir>
 #include <QFontDatabase>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -241,6 +243,26 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
 
 // The horizontal range fits the longest line in view, however wide its characters are, and wherever the
 // caret stands on it.
+// A long line is measured in runs, and an accent may follow where a run ends: it takes the letter in front of
+// it into its cluster, wherever that falls. Each cluster here takes one cell.
+TEST(EditWindowPainting, ALongLineIsAsWideAsItsClusters)
+{
+    std::string line;
+    int clusters = 0;
+    for (int piece = 0; piece < 400; ++piece) {
+        const std::string letters(piece % 13, 'x');
+        line += letters + "e\xCC\x81" + "\xD0\xB8\xCC\x86" + "\xD0\xB6" + "\xCC\x81";
+        clusters += static_cast<int>(letters.size()) + 3;
+    }
+    THost host(line + "\n");
+    host.SetFont({"Courier New", -16});
+    const int cell = host.Cell().width();
+    host.Press(Qt::Key_End);
+    const QScrollBar* bar = host.edit->horizontalScrollBar();
+    const int end = host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() + bar->value() * cell;
+    EXPECT_EQ(end, clusters * cell);
+}
+
 TEST(EditWindowPainting, TheScrollRangeFitsALineOfWideCharacters)
 {
     const auto repeated = [](std::string_view piece, int times) {
@@ -271,5 +293,38 @@ TEST(EditWindowPainting, TheScrollRangeFitsALineOfWideCharacters)
         const THost fresh(host.Saved());
         fresh.SetFont({"Courier New", -16});
         EXPECT_EQ(bar->maximum(), fresh.edit->horizontalScrollBar()->maximum());
+    }
+}
+
+// The desktop hands over the glyphs of a cluster that takes them from two fonts in an order that changes from
+// one start of the program to the next, with where its fonts lie in memory and with the seed of Qt's hashes.
+// Each of these letters takes its mark from another font on some desktop.
+TEST(EditWindowPainting, AClusterIsDrawnTheSameAtEveryStart)
+{
+    constexpr char drawingVariable[] = "VORNIK_TEST_DRAWING";
+    if (const char* drawing = std::getenv(drawingVariable)) {
+        THost host(
+            "x\xE2\x83\xA3 a\xD6\xB0 a\xE2\x83\x9D a\xE0\xA4\x82 \xD7\x90\xCC\x81 \xE4\xB8\x80\xCC\x81\n");
+        host.SetFont({"Courier New", -20});
+        host.Send(WM_KILLFOCUS);
+        ASSERT_TRUE(host.Viewport()->grab().save(drawing));
+        return;
+    }
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString drawing = QDir::current().absoluteFilePath("drawing.png");
+    std::vector<QImage> drawings;
+    for (int start = 0; start < 10; ++start) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(drawingVariable, drawing);
+        environment.insert("QT_HASH_SEED", QString::number(start));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+        ASSERT_TRUE(child.waitForFinished(60'000) && child.exitCode() == 0)
+            << child.readAllStandardOutput().data();
+        drawings.emplace_back(drawing);
+        ASSERT_FALSE(drawings.back().isNull());
+        EXPECT_EQ(drawings.back(), drawings.front()) << "start " << start;
     }
 }
