@@ -1,5 +1,7 @@
 #include "app/settings/Setup.h"
 
+#include "platform/base/SettingsFile.h"
+
 namespace {
 
 constexpr std::string_view SetupSection = "Setup";
@@ -58,7 +60,7 @@ void Read(const TProfile& settings, std::string_view, TSyntaxSetup& syntax)
 {
     ForEachClass(syntax, [&](const std::string& name, TRgb& color) {
         const auto component = [&](char letter, int usual) {
-            return settings.ReadLeadingDigits(ColorSection, name + letter, usual) & 0xFF;
+            return ReadColorComponent(settings, name + letter, usual);
         };
         color = {component('R', color.red), component('G', color.green), component('B', color.blue)};
     });

@@ -7,7 +7,7 @@ namespace {
 QColor ReadColor(const TProfile& settings, const std::string& name, const QColor& fallback)
 {
     const auto component = [&](char letter, int usual) {
-        return settings.ReadLeadingDigits("Syntax Highlighting", name + letter, usual) & 0xFF;
+        return ReadColorComponent(settings, name + letter, usual);
     };
     return {component('R', fallback.red()), component('G', fallback.green()),
             component('B', fallback.blue())};
