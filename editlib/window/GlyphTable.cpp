@@ -69,6 +69,8 @@ bool IsColorFont(const QRawFont& font)
 /// A glyph of a shaped cluster, before it is placed.
 struct TShapedGlyph {
     QRawFont font;
+    QString family; ///< empty for the stand-in that draws boxes, which has no name to ask for
+    QString style;
     quint32 index;
     QPointF place;
     qreal advance;
@@ -80,13 +82,18 @@ std::vector<TShapedGlyph> GlyphsInOrder(const QList<QGlyphRun>& runs)
 {
     std::vector<TShapedGlyph> glyphs;
     for (const QGlyphRun& run : runs) {
-        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        const QRawFont& font = run.rawFont();
+        // Where no font holds a script its run comes in the stand-in, whose name Qt 6.4 crashes to ask for.
+        const bool named = IsAFontFile(font);
+        const QString family = named ? font.familyName() : QString();
+        const QString style = named ? font.styleName() : QString();
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(run.glyphIndexes());
         for (qsizetype each = 0; each < run.glyphIndexes().size(); ++each)
-            glyphs.push_back({run.rawFont(), run.glyphIndexes()[each], run.positions().value(each),
+            glyphs.push_back({font, family, style, run.glyphIndexes()[each], run.positions().value(each),
                               advances.value(each).x()});
     }
     const auto order = [](const TShapedGlyph& glyph) {
-        return std::tuple(glyph.place.x(), glyph.font.familyName(), glyph.font.styleName(), glyph.index);
+        return std::tuple(glyph.place.x(), std::cref(glyph.family), std::cref(glyph.style), glyph.index);
     };
     std::ranges::sort(glyphs, [&order](const auto& a, const auto& b) { return order(a) < order(b); });
     return glyphs;
