@@ -3,8 +3,10 @@
 #include "tests/app/program/Program.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -290,7 +292,8 @@ TEST_F(SetupKeys, ShowEachSwitchAsTheProgramAndTheDocumentsUseIt)
         probes["Display" + bar + "SpeedBar"] = shown(bar);
     }
 
-    // A tag as the documents draw it with colours and without.
+    // A tag as the documents draw it with colours and without, and a caret that does not blink in between.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     const auto picture = [](TProgram& program) {
         return program.Open("colours.htm", "<HR>").grab({0, 0, 40, 20}).toImage();
     };
