@@ -344,3 +344,52 @@ TEST_F(SetupKeys, ShowEachSwitchAsTheProgramAndTheDocumentsUseIt)
         program.Run("FileNewItem");
     }
 }
+
+TEST_F(SetupKeys, ShowEachColourAsTheDocumentsDrawIt)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    // Every component of every class in one form; what the documents and Setup's preview show of it must be
+    // what they show of one plain number, the same for both.
+    const auto settingsWith = [](const std::optional<std::string>& value) {
+        std::string contents = "[Syntax Highlighting]\n";
+        for (const char* name : {"Text", "Tags", "Entities", "Comments"}) {
+            for (const char* part : {"R", "G", "B"})
+                contents += std::string(name) + part + "=" + value.value_or("") + "\n";
+        }
+        return value ? contents : "[Syntax Highlighting]\n";
+    };
+    const auto pictures = [](const std::string& settings) {
+        std::filesystem::remove(SettingsFile());
+        TProgram program(settings);
+        const QImage document =
+            program.Open("colours.htm", "text<B>&amp;<!-- -->").grab({0, 0, 200, 20}).toImage();
+        QImage preview;
+        program.user.Will([&](QDialog& dialog) {
+            auto& paintBox = Child<QWidget>(dialog, "PaintBox1");
+            ShowPageOf(paintBox);
+            preview = paintBox.grab().toImage();
+            dialog.reject();
+        });
+        program.Choose("Setup1");
+        return std::pair(document, preview);
+    };
+    std::vector<std::pair<std::optional<std::string>, std::pair<QImage, QImage>>> plain;
+    for (const std::optional<std::string>& number :
+         {std::optional<std::string>(), {"0"}, {"1"}, {"16"}, {"44"}, {"128"}, {"255"}})
+        plain.emplace_back(number, pictures(settingsWith(number)));
+
+    for (const auto& each : plain) {
+        EXPECT_EQ(
+            std::ranges::count(plain, each.second.first, [](const auto& one) { return one.second.first; }), 1)
+            << "each plain number is drawn in its own way";
+    }
+
+    for (const char* value : {"+1", "1x", "-1", "0x10", " 1", "", "99999999999", "300", "0x80", "yes"}) {
+        const auto [document, preview] = pictures(settingsWith(value));
+        const auto same =
+            std::ranges::find_if(plain, [&](const auto& each) { return each.second.first == document; });
+        ASSERT_NE(same, plain.end()) << value << " is drawn as none of the plain numbers";
+        EXPECT_EQ(preview, same->second.second)
+            << value << " is drawn as " << same->first.value_or("missing") << ", and not so shown";
+    }
+}
