@@ -2,6 +2,7 @@
 
 #include "app/dialogs/NewDocDlg.h"
 #include "app/mainwindow/MainForm.h"
+#include "app/settings/SetupKeys.h"
 #include "platform/base/SettingsFile.h"
 #include "platform/desktop/FileDialogs.h"
 
@@ -24,7 +25,7 @@ void SaveAsWithLineEnds(TMainForm& form, void (TMDIChild::*setMode)(), const QSt
 void FileNewItemClick(TMainForm& form)
 {
     TStrings pieces;
-    if (OpenSettings().ReadBool("Setup", "DocOptionsDlg", true)) {
+    if (DocOptionsDlgSwitch.Read(OpenSettings())) {
         TNewDocDlg dialog(&form);
         if (!dialog.ShowModal())
             return;

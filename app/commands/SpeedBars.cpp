@@ -103,9 +103,9 @@ std::vector<TButtonGroup> CommonButtons()
 std::vector<TSpeedBarLayout> SpeedBars()
 {
     return {
-        {"Standard", true, {28, 28}, {StandardButtons()}},
-        {"Common", true, {25, 21}, {CommonButtons()}},
-        {"Extended", false, {19, 19}, {Letters(u'à'), Letters(u'À')}},
-        {"Special", false, {19, 19}, {{Characters(u'¡', u'¿')}}},
+        {"Standard", {28, 28}, {StandardButtons()}},
+        {"Common", {25, 21}, {CommonButtons()}},
+        {"Extended", {19, 19}, {Letters(u'à'), Letters(u'À')}},
+        {"Special", {19, 19}, {{Characters(u'¡', u'¿')}}},
     };
 }

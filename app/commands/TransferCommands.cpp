@@ -1,6 +1,7 @@
 #include "app/commands/TransferCommands.h"
 
 #include "app/mainwindow/MainForm.h"
+#include "app/settings/SetupKeys.h"
 #include "app/settings/WorkDir.h"
 #include "platform/base/FileUrl.h"
 #include "platform/base/SettingsFile.h"
@@ -85,14 +86,14 @@ void TestHTMLDocument1Click(TMainForm& form)
         return;
 
     const TProfile settings = OpenSettings();
-    const std::string program = settings.ReadString("Setup", "TestProgram");
+    const std::string program = TestProgramText.Read(settings);
     if (program.empty()) {
         ShowError(&form, "Test program not configured.  Choose Options|Setup.");
         return;
     }
     const TMDIChild::TBusyCursor busy(document);
     const bool isShown = StartProgram(program, FileUrl(copy.string())) ||
-                         (settings.ReadBool("Setup", "NetscapeDDE", false) && NCAPILoadFile(copy.c_str()));
+                         (NetscapeDdeSwitch.Read(settings) && NCAPILoadFile(copy.c_str()));
     if (!isShown)
         ShowError(&form, "Error running " + program);
 }

@@ -57,7 +57,6 @@ struct TSpeedBarLayout {
     /// "Common" makes the panel CommonPanel, which the menu item CommonSpeedBar switches, with the settings
     /// DisplayCommonSpeedBar and CommonTop.
     std::string name;
-    bool atTopByDefault;
     QSize buttonSize; ///< the least
     std::vector<std::vector<TButtonGroup>> rows;
 };

@@ -9,6 +9,7 @@
 #include "app/settings/KeyMap.h"
 #include "app/settings/Options.h"
 #include "app/settings/QuickKeys.h"
+#include "app/settings/SetupKeys.h"
 #include "app/settings/WorkDir.h"
 #include "platform/base/SettingsFile.h"
 #include "platform/desktop/Help.h"
@@ -64,7 +65,7 @@ TMainForm::TMainForm(const TFormLayout& layout)
     LoadOptions(settings);
     LoadKeyMap(settings);
     LoadQuickKeys(settings);
-    if (const std::string workDir = settings.ReadString("Setup", "WorkDir"); !workDir.empty())
+    if (const std::string workDir = WorkDirText.Read(settings); !workDir.empty())
         SetWorkDir(workDir);
 
     BuildMenus(layout, settings);
@@ -90,7 +91,7 @@ TMDIChild& TMainForm::NewEditorWindow(std::string_view caption)
     connect(document, &TMDIChild::ContextMenuWanted, this, [this] { PopupMenu1->PopUpAt(QCursor::pos()); });
 
     const TProfile settings = OpenSettings();
-    FDocumentArea->Add(document, settings.ReadBool("Setup", "Maximize", false));
+    FDocumentArea->Add(document, MaximizeSwitch.Read(settings));
     document->CreateEditWindow(ReadEditorFont(settings));
     return *document;
 }
@@ -125,7 +126,7 @@ void TMainForm::ToggleSpeedBar(const std::string& name)
     const bool shown = FCommands.Item(name + "SpeedBar").isChecked();
     ShowSpeedBar(name, shown);
     TProfile settings = OpenSettings();
-    settings.WriteBool("Setup", "Display" + name + "SpeedBar", shown);
+    settings.WriteBool(SetupSection, SpeedBarShownSwitch(name).key, shown);
     settings.Save();
 }
 
@@ -199,7 +200,7 @@ void TMainForm::BuildPanels(const TFormLayout& layout, const TProfile& settings)
     TStrings barNames = {"Custom"};
     for (const TSpeedBarLayout& bar : layout.speedBars) {
         // At either edge, the first bar lies outermost.
-        if (settings.ReadBool("Setup", bar.name + "Top", bar.atTopByDefault))
+        if (SpeedBarAtTopSwitch(bar.name).Read(settings))
             above->addWidget(FCommands.NewSpeedBar(bar));
         else
             below->insertWidget(0, FCommands.NewSpeedBar(bar));
@@ -215,7 +216,7 @@ void TMainForm::BuildPanels(const TFormLayout& layout, const TProfile& settings)
 
     SaveButton = findChild<QAbstractButton*>("SaveButton");
     for (const std::string& name : barNames)
-        ShowSpeedBar(name, settings.ReadBool("Setup", "Display" + name + "SpeedBar", true));
+        ShowSpeedBar(name, SpeedBarShownSwitch(name).Read(settings));
 }
 
 QWidget* TMainForm::NewCustomPanel(const TFormLayout& layout)

@@ -7,9 +7,9 @@ namespace {
 
 constexpr std::string_view CaptionSection = "Custom Buttons";
 
-TProfile OpenButtonFile(const TPath& folder = WorkDirPath())
+TProfile OpenButtonFile()
 {
-    return TProfile(folder / "custom.htc");
+    return TProfile(WorkDirFile(CustomButtonFileName));
 }
 
 std::string OpeningSection(int number)
@@ -57,7 +57,7 @@ TStrings LoadCustomButtonCaptions()
 
 void SaveCustomButton(int number, const TCustomButtonDefinition& button)
 {
-    TProfile file = OpenButtonFile(WorkDirForWriting());
+    TProfile file(WorkDirFileForWriting(CustomButtonFileName));
     WriteLines(file, OpeningSection(number), button.opening);
     WriteLines(file, ClosingSection(number), button.closing);
     file.WriteString(CaptionSection, std::to_string(number), button.caption);

@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 
 inline constexpr int CustomButtonCount = 10;
+inline constexpr std::string_view CustomButtonFileName = "custom.htc";
 
 struct TCustomButtonDefinition {
     std::string caption;

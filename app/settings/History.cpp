@@ -18,7 +18,7 @@ bool IsSameEntry(std::string_view a, std::string_view b)
 
 TStrings LoadHistory(THistory history)
 {
-    return SplitLines(TryReadWholeFile(WorkDirPath() / history.fileName).value_or(""));
+    return SplitLines(TryReadWholeFile(WorkDirFile(history.fileName)).value_or(""));
 }
 
 void AddToHistory(THistory history, std::string text)
@@ -27,7 +27,7 @@ void AddToHistory(THistory history, std::string text)
     std::ranges::replace_if(
         text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
-    const TPath path = WorkDirForWriting() / history.fileName;
+    const TPath path = WorkDirFileForWriting(history.fileName);
     TStrings entries = FileExists(path) ? SplitLines(ReadWholeFile(path)) : TStrings();
     if (std::ranges::none_of(entries, [&](const std::string& entry) { return IsSameEntry(entry, text); }))
         entries.push_back(std::move(text));

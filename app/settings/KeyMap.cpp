@@ -15,6 +15,13 @@ std::string KeyName(char character)
     return std::to_string(static_cast<int>(character));
 }
 
+/// The one reading of a translation, for loading and for telling what has changed.
+std::string StoredTranslation(const TProfile& settings, char character)
+{
+    return FirstCharacters(settings.ReadString("KeyMap", KeyName(character), {&character, 1}),
+                           LongestKeyTranslation);
+}
+
 } // namespace
 
 std::string KeyTranslation(char32_t character)
@@ -32,11 +39,14 @@ void SetKeyTranslation(char character, std::string_view text)
 void LoadKeyMap(const TProfile& settings)
 {
     for (const char character : MappedCharacters)
-        SetKeyTranslation(character, settings.ReadString("KeyMap", KeyName(character), {&character, 1}));
+        SetKeyTranslation(character, StoredTranslation(settings, character));
 }
 
 void SaveKeyMap(TProfile& settings)
 {
-    for (const char character : MappedCharacters)
-        settings.WriteString("KeyMap", KeyName(character), KeyTranslation(character));
+    for (const char character : MappedCharacters) {
+        if (const std::string text = KeyTranslation(character);
+            text != StoredTranslation(settings, character))
+            settings.WriteString("KeyMap", KeyName(character), text);
+    }
 }

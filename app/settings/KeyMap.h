@@ -13,4 +13,5 @@ void SetKeyTranslation(char character, std::string_view text);
 
 /// A character that [KeyMap] does not list translates to itself.
 void LoadKeyMap(const TProfile& settings);
+/// Writes the translations that differ from what the file holds, and leaves the others as they stand.
 void SaveKeyMap(TProfile& settings);

@@ -8,13 +8,11 @@ TOptions& Options()
 
 void LoadOptions(const TProfile& settings)
 {
-    const TOptions defaults;
     Options() = {
-        .UseActualCharacters =
-            settings.ReadBool("Setup", "UseActualCharacters", defaults.UseActualCharacters),
-        .NewlineAfterTitle = settings.ReadBool("Setup", "NewlineAfterTitle", defaults.NewlineAfterTitle),
-        .LowerCaseTags = settings.ReadBool("Setup", "LowerCaseTags", defaults.LowerCaseTags),
-        .ForceHTMLExt = settings.ReadBool("Setup", "ForceHTMLExt", defaults.ForceHTMLExt),
-        .NeverUseCENTER = settings.ReadBool("Setup", "NeverUseCENTER", defaults.NeverUseCENTER),
+        .UseActualCharacters = UseActualCharactersSwitch.Read(settings),
+        .NewlineAfterTitle = NewlineAfterTitleSwitch.Read(settings),
+        .LowerCaseTags = LowerCaseTagsSwitch.Read(settings),
+        .ForceHTMLExt = ForceHtmlExtSwitch.Read(settings),
+        .NeverUseCENTER = NeverUseCenterSwitch.Read(settings),
     };
 }

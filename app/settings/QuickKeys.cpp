@@ -7,6 +7,11 @@ std::string KeyName(size_t index)
     return {static_cast<char>('A' + index)};
 }
 
+std::string StoredText(const TProfile& settings, size_t index)
+{
+    return settings.ReadString("QuickKeys", KeyName(index));
+}
+
 } // namespace
 
 std::array<std::string, 26>& QuickKeys()
@@ -18,11 +23,13 @@ std::array<std::string, 26>& QuickKeys()
 void LoadQuickKeys(const TProfile& settings)
 {
     for (size_t i = 0; i < QuickKeys().size(); ++i)
-        QuickKeys()[i] = settings.ReadString("QuickKeys", KeyName(i));
+        QuickKeys()[i] = StoredText(settings, i);
 }
 
 void SaveQuickKeys(TProfile& settings)
 {
-    for (size_t i = 0; i < QuickKeys().size(); ++i)
-        settings.WriteString("QuickKeys", KeyName(i), QuickKeys()[i]);
+    for (size_t i = 0; i < QuickKeys().size(); ++i) {
+        if (QuickKeys()[i] != StoredText(settings, i))
+            settings.WriteString("QuickKeys", KeyName(i), QuickKeys()[i]);
+    }
 }

@@ -9,4 +9,5 @@
 std::array<std::string, 26>& QuickKeys();
 
 void LoadQuickKeys(const TProfile& settings);
+/// Writes the texts that differ from what the file holds, and leaves the others as they stand.
 void SaveQuickKeys(TProfile& settings);

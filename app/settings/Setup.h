@@ -18,10 +18,8 @@ struct TSyntaxSetup {
     TRgb comments = StandardColor(TColorIndex::Green);
 };
 
-/// What the Setup dialog keeps in [Setup] and [Syntax Highlighting]. A missing key reads as the value that
-/// the program uses in its place, so that confirming the dialog changes nothing that the user left alone.
-/// Word wrap stays off until the user turns it on, since it breaks the long lines of every file opened
-/// afterwards.
+/// What the Setup dialog keeps in [Setup] and [Syntax Highlighting]. Each key is read as every other part
+/// of the program reads it (see SetupKeys.h and editlib/EditorSettings.h).
 struct TSetup {
     TOptions options;
     bool wordWrap = false;
@@ -42,4 +40,6 @@ struct TSetup {
 };
 
 TSetup LoadSetup(const TProfile& settings);
+/// Writes only the keys whose value, read as LoadSetup reads it, differs from `setup`: a key that the user
+/// left alone stays as it stands in the file, to the byte, whatever its spelling.
 void SaveSetup(TProfile& settings, const TSetup& setup);

@@ -1,5 +1,6 @@
 #include "editlib/window/SharedSettings.h"
 
+#include "editlib/EditorSettings.h"
 #include "platform/base/SettingsFile.h"
 
 namespace {
@@ -19,7 +20,7 @@ void TSharedSettings::LoadColors()
 {
     const TProfile settings = OpenSettings(iniFileName);
     const TSyntaxColors defaults;
-    colors = {.isOn = settings.ReadLeadingDigits("Setup", "SyntaxHighlighting", defaults.isOn) != 0,
+    colors = {.isOn = SyntaxHighlightingSwitch.Read(settings),
               .text = ReadColor(settings, "Text", defaults.text),
               .tags = ReadColor(settings, "Tags", defaults.tags),
               .entities = ReadColor(settings, "Entities", defaults.entities),
@@ -28,7 +29,7 @@ void TSharedSettings::LoadColors()
 
 void TSharedSettings::LoadWordWrap()
 {
-    wordWrap.isOn = OpenSettings(iniFileName).ReadLeadingDigits("Setup", "WordWrap", 0) != 0;
+    wordWrap.isOn = WordWrapSwitch.Read(OpenSettings(iniFileName));
 }
 
 TSharedSettings& SharedSettings()

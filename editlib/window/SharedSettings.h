@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editlib/EditorSettings.h"
 #include "editlib/text/WordWrap.h"
 #include "editlib/tools/IntelliTag.h"
 #include "platform/base/Files.h"
@@ -7,7 +8,7 @@
 #include <QColor>
 
 struct TSyntaxColors {
-    bool isOn = true;
+    bool isOn = SyntaxHighlightingSwitch.usual;
     QColor text{0, 0, 0};
     QColor tags{0, 0, 255};
     QColor entities{255, 0, 0};

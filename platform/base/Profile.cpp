@@ -143,6 +143,7 @@ void TProfile::AppendSectionHeader(std::string_view section)
 void TProfile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     TLine entry = Entry(section, key, value);
+    FChanged = true;
     if (const size_t index = Find(section, key); index < FLines.size()) {
         FLines[index] = std::move(entry);
         return;
@@ -173,15 +174,16 @@ void TProfile::WriteBool(std::string_view section, std::string_view key, bool va
 void TProfile::EraseSection(std::string_view section)
 {
     // Comments stay: one at the end of a section is usually about the next.
-    std::erase_if(FLines, [&](const TLine& line) {
-        return line.IsIn(section) && !Trimmed(line.text).starts_with(';');
-    });
+    FChanged |= 0 < std::erase_if(FLines, [&](const TLine& line) {
+                    return line.IsIn(section) && !Trimmed(line.text).starts_with(';');
+                });
 }
 
 void TProfile::ReplaceSection(std::string_view section,
                               const std::vector<std::pair<std::string, std::string>>& entries)
 {
     EraseSection(section);
+    FChanged |= !entries.empty();
     if (entries.empty())
         return;
     AppendSectionHeader(section);

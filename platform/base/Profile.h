@@ -37,6 +37,8 @@ public:
     void ReplaceSection(std::string_view section,
                         const std::vector<std::pair<std::string, std::string>>& entries);
 
+    /// Whether anything has been written or erased since the file was read.
+    bool HasChanges() const { return FChanged; }
     /// Writes all changes at once. Throws TFileError, also rather than replace a file that it could not read.
     void Save() const;
 
@@ -59,6 +61,7 @@ private:
     TPath FPath;
     TFileAccess FAccess;
     bool FUnreadable = false;
+    bool FChanged = false;
     std::string_view FLineEnd = "\r\n";
     std::string_view FByteOrderMark;
     std::vector<TLine> FLines;

@@ -28,8 +28,3 @@ TProfile OpenSettings(const TPath& name)
     const TPath file = EqualsIgnoringCase(name.string(), SettingsFileName) ? TPath(SettingsFileName) : name;
     return TProfile(file.has_parent_path() ? file : SettingsFolder() / file, TFileAccess::OwnerOnly);
 }
-
-int ReadColorComponent(const TProfile& settings, const std::string& key, int fallback)
-{
-    return settings.ReadLeadingDigits("Syntax Highlighting", key, fallback) & 0xFF;
-}

@@ -61,7 +61,9 @@ bool TTabbedNotebookDlg::Confirm()
     SaveSetup(settings, FSetup);
     SaveQuickKeys(settings);
     SaveKeyMap(settings);
-    settings.Save();
+    // Nothing changed: a missing file stays missing, and one that cannot be written is no obstacle.
+    if (settings.HasChanges())
+        settings.Save();
     LoadSHColors();
     return true;
 }

@@ -59,83 +59,19 @@ TEST_F(SetupDlg, EachSwitchShowsAndStoresItsOwnKey)
         {"ExtendedTop", "ExtendedTop", false},
         {"SpecialTop", "SpecialTop", false},
     };
-    // One more is turned over in each round, and those of the earlier rounds must be read back and kept.
+    // One more is turned over in each round, and those of the earlier rounds must be read back and kept;
+    // the others are not written at all.
     for (const auto& turned : switches) {
         TTabbedNotebookDlg dialog(nullptr);
         Click(dialog, turned.control);
         Click(dialog, "OKBtn");
         const TProfile settings = OpenSettings();
         for (const auto& each : switches) {
-            EXPECT_EQ(settings.ReadInteger("Setup", each.key, -1), each.proposed != (&each <= &turned))
+            EXPECT_EQ(settings.ReadInteger("Setup", each.key, -1), &each <= &turned ? !each.proposed : -1)
                 << each.key << " after " << turned.control;
         }
     }
     EXPECT_FALSE(Options().LowerCaseTags);
-}
-
-TEST_F(SetupDlg, OkOnAnEmptySettingsFileWritesWhatWasInForce)
-{
-    // Each value is the one that the program, the markup commands or the edit windows use in the key's
-    // absence.
-    LoadOptions(OpenSettings());
-    const TOptions options = Options();
-    const TStrings inForce = {
-        "SyntaxHighlighting=1",
-        "WordWrap=0",
-        "NewlineAfterTitle=" + std::to_string(options.NewlineAfterTitle),
-        "LowerCaseTags=" + std::to_string(options.LowerCaseTags),
-        "Maximize=0",
-        "ForceHTMLExt=" + std::to_string(options.ForceHTMLExt),
-        "NeverUseCENTER=" + std::to_string(options.NeverUseCENTER),
-        "UseActualCharacters=" + std::to_string(options.UseActualCharacters),
-        "DocOptionsDlg=1",
-        "DisplayCommonSpeedBar=1",
-        "DisplayStandardSpeedBar=1",
-        "DisplayExtendedSpeedBar=1",
-        "DisplaySpecialSpeedBar=1",
-        "StandardTop=1",
-        "CommonTop=1",
-        "ExtendedTop=0",
-        "SpecialTop=0",
-        "TestProgram=",
-        "NetscapeDDE=0",
-        "ImageViewer=",
-        "WorkDir=",
-    };
-    const TStrings coloursInForce = {
-        "TextR=0",       "TextG=0",      "TextB=0",         "TagsR=0",         "TagsG=0",       "TagsB=255",
-        "EntitiesR=255", "EntitiesG=0",  "EntitiesB=0",     "CommentsR=0",     "CommentsG=128", "CommentsB=0",
-        "TextColor=0",   "TagsColor=12", "EntitiesColor=9", "CommentsColor=2",
-    };
-
-    const auto translations = [] {
-        std::string all;
-        for (char character = ' '; character <= '~'; ++character)
-            all += KeyTranslation(character) + '|';
-        return all;
-    };
-    const std::string translationsInForce = translations();
-
-    ASSERT_TRUE(Run([](QDialog& dialog) {
-        EXPECT_TRUE(Child<QCheckBox>(dialog, "UseAcualCharacters").isChecked());
-        auto& ok = Child<QAbstractButton>(dialog, "OKBtn");
-        QTest::mouseClick(&ok, Qt::LeftButton, {}, ok.rect().center());
-    }));
-    const TProfile settings = OpenSettings();
-    for (const auto& [section, entries] :
-         {std::pair("Setup", inForce), {"Syntax Highlighting", coloursInForce}}) {
-        EXPECT_EQ(settings.ReadSectionValues(section).size(), entries.size()) << section;
-        for (const std::string& entry : entries) {
-            const size_t equals = entry.find('=');
-            EXPECT_EQ(settings.ReadString(section, entry.substr(0, equals), "missing"),
-                      entry.substr(equals + 1))
-                << entry;
-        }
-    }
-    EXPECT_TRUE(Options().UseActualCharacters);
-    LoadKeyMap(settings);
-    EXPECT_EQ(translations(), translationsInForce);
-    EXPECT_EQ(settings.ReadSectionValues("QuickKeys"), TStrings(26, ""));
 }
 
 TEST_F(SetupDlg, CancelWritesNothingButLeavesInForceWhatOpeningApplied)
@@ -197,79 +133,20 @@ TEST_F(SetupDlg, StoresAColourAsIndexAndComponents)
         for (const char* part : {"Color", "R", "G", "B"})
             stored += settings.ReadString("Syntax Highlighting", name + part) + " ";
     }
-    EXPECT_EQ(stored, "0 0 0 0 3 128 128 0 9 255 0 0 2 0 128 0 ") << "an index alone is not what is drawn";
-}
-
-TEST_F(SetupDlg, OkWithoutAChangeKeepsEveryColourAsTheDocumentsDrawIt)
-{
-    const std::array<std::string, 4> classes = {"Text", "Tags", "Entities", "Comments"};
-    const std::array<TRgb, 4> usual = {StandardColor(TColorIndex::Black), StandardColor(TColorIndex::Blue),
-                                       StandardColor(TColorIndex::Red), StandardColor(TColorIndex::Green)};
-    std::vector<TRgb> colours = {{10, 20, 30}}; // none of the sixteen on offer
-    for (int index = 0; index < StandardColorCount; ++index)
-        colours.push_back(StandardColor(static_cast<TColorIndex>(index)));
-    const TPath file = SettingsFolder() / SettingsFileName;
-
-    int round = 0;
-    for (const TRgb& colour : colours) {
-        // Bits 0 to 2: the red, green and blue component is in the file; bit 3: an index is. Each round
-        // gives one of the classes a colour, and the documents draw a missing component as usual.
-        for (int given = 0; given < 16; ++given, ++round) {
-            const std::string& name = classes.at(round % 4);
-            const TRgb usualColour = usual.at(round % 4);
-            const std::array<int, 3> components = {colour.red, colour.green, colour.blue};
-            std::array<int, 3> drawn = {usualColour.red, usualColour.green, usualColour.blue};
-            const std::optional<TColorIndex> index = StandardIndexOf(colour);
-            const int storedIndex = index ? static_cast<int>(*index) : 9;
-
-            std::filesystem::remove(file);
-            TProfile before = OpenSettings();
-            for (size_t part = 0; part < 3; ++part) {
-                if (given & 1 << part) {
-                    before.WriteInteger("Syntax Highlighting", name + "RGB"[part], components.at(part));
-                    drawn.at(part) = components.at(part);
-                }
-            }
-            if (given & 8)
-                before.WriteInteger("Syntax Highlighting", name + "Color", storedIndex);
-            before.Save();
-
-            TTabbedNotebookDlg dialog(nullptr);
-            Click(dialog, "OKBtn");
-            const TProfile after = OpenSettings();
-            const std::string form = name + " " + std::to_string(colour.red) + "," +
-                                     std::to_string(colour.green) + "," + std::to_string(colour.blue) +
-                                     " given " + std::to_string(given);
-            for (size_t part = 0; part < 3; ++part)
-                EXPECT_EQ(after.ReadInteger("Syntax Highlighting", name + "RGB"[part], -1), drawn.at(part))
-                    << form;
-            const std::optional<TColorIndex> drawnIndex = StandardIndexOf({drawn[0], drawn[1], drawn[2]});
-            const int expectedIndex = drawnIndex  ? static_cast<int>(*drawnIndex)
-                                      : given & 8 ? storedIndex
-                                                  : -1;
-            EXPECT_EQ(after.ReadInteger("Syntax Highlighting", name + "Color", -1), expectedIndex) << form;
-        }
-    }
-}
-
-TEST_F(SetupDlg, ReadsAColourComponentAsTheDocumentsDo)
-{
-    // Only leading digits count, and only the low byte of them; an empty value is a missing one.
-    const std::pair<const char*, int> cases[] = {
-        {"0x80", 0}, {"300", 44}, {"-5", 0}, {"", 255}, {"64 or so", 64}};
-    for (const auto& [value, drawn] : cases) {
-        TProfile before = OpenSettings();
-        before.WriteString("Syntax Highlighting", "TagsB", value);
-        before.Save();
-        TTabbedNotebookDlg dialog(nullptr);
-        Click(dialog, "OKBtn");
-        EXPECT_EQ(OpenSettings().ReadInteger("Syntax Highlighting", "TagsB", -1), drawn) << value;
-    }
+    EXPECT_EQ(stored, "4    3 128 128 0     16    ") << "only the class that was given a colour is written";
 }
 
 TEST_F(SetupDlg, WritesTheTwelveComponentsBeforeTheFourIndices)
 {
-    ASSERT_TRUE(Run([](QDialog& dialog) { dialog.accept(); }));
+    ASSERT_TRUE(Run([](QDialog& dialog) {
+        ShowPage(dialog, 3);
+        auto& grid = Child<TColorGrid>(dialog, "ColorGrid2");
+        for (const char* name : {"NormalTextRadio", "HTMLTagsRadio", "EntitiesRadio", "CommentsRadio"}) {
+            Click(dialog, name);
+            QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(TColorIndex::Silver).center());
+        }
+        dialog.accept();
+    }));
     const std::string file = ReadWholeFile(SettingsFolder() / SettingsFileName);
     std::string_view rest = std::string_view(file).substr(file.find("[Syntax Highlighting]"));
     TakeLine(rest);

@@ -1,4 +1,5 @@
 #include "app/commands/MarkupCommands.h"
+#include "app/commands/ProgramLayout.h"
 #include "app/html/TagText.h"
 #include "tests/app/program/Program.h"
 
@@ -199,6 +200,18 @@ TEST(Markup, CustomButtons)
     EXPECT_EQ(second.text(), "Two");
     program.Press(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(program.Text(), "<2>");
+}
+
+TEST(Markup, CustomButtonsOfTheFolderOfTheStartAreCarriedOverBesideTheSettings)
+{
+    // Kept where the program used to keep them, and started without a working directory of the user's.
+    const std::string old = "[Custom Buttons]\n1=Old\n[Button 1]\n0=<OLD>\n";
+    WriteWholeFile("custom.htc", old);
+    const TScriptedUser user;
+    TMainForm form(ProgramLayout());
+    EXPECT_EQ(Child<QAbstractButton>(form, "CustButton1").text(), "Old");
+    EXPECT_EQ(ReadWholeFile(SettingsFolder() / "custom.htc"), old);
+    EXPECT_EQ(ReadWholeFile("custom.htc"), old);
 }
 
 TEST(Markup, DroppedFilesBecomeLinksImagesOrDocuments)
