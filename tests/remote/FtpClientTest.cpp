@@ -144,6 +144,14 @@ TEST(FtpClient, SaysWhyNoReplyCame)
             then(session);
         };
     };
+    // Offers a port whose queue of callers is full, so that the system ignores the next.
+    const auto full = [](TFtpSession& session) {
+        const TListener listener;
+        const TPeer callers[] = {TPeer::Call(listener.Port()), TPeer::Call(listener.Port())};
+        session.Reply("227 (127,0,0,1," + std::to_string(listener.Port() / 256) + "," +
+                      std::to_string(listener.Port() % 256) + ")");
+        std::this_thread::sleep_for(1s);
+    };
     const std::string silent = "The server was silent for 200 ms.";
     const std::string slow = "The server's reply went on for 500 ms without an end.";
     const std::string unsent = "All 4 bytes were sent, but the server did not confirm them. ";
@@ -155,6 +163,7 @@ TEST(FtpClient, SaysWhyNoReplyCame)
         TAnswer answer;      ///< to the greeting, or to the command
         std::string status;
         bool passive = true;
+        TAnswers more = {};
     } cases[] = {
         {"silent", "", StaysSilent, silent},
         {"never done", "", Trickles("220-Hello\r\n", 1500ms, "220 Welcome"), slow},
@@ -175,11 +184,19 @@ TEST(FtpClient, SaysWhyNoReplyCame)
          unsent + "The server closed the connection."},
         {"never connecting", "RETR", Replies("150 Soon"),
          "The server never opened the data connection; the program waited 200 ms.", false},
+        {"never taking the data connection",
+         "RETR",
+         Replies("150 Soon"),
+         "The server never took the data connection; the program waited 200 ms.",
+         true,
+         {{"PASV", full}}},
     };
-    for (const auto& [what, command, answer, status, passive] : cases) {
+    for (const auto& [what, command, answer, status, passive, more] : cases) {
         SCOPED_TRACE(what);
         WriteWholeFile("page.htm", "text");
-        TConnected ftp({{command, answer}}, 200ms, 500ms, 200ms);
+        TAnswers answers = more;
+        answers[command] = answer;
+        TConnected ftp(answers, 200ms, 500ms, 200ms);
         if (command.empty()) {
             EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret"));
         } else {
