@@ -170,7 +170,6 @@ TEST(FtpClient, SaysWhyNoReplyCame)
         {"never done with its line", "", Trickles("x", 1500ms, "\r\n"), slow},
         {"with stray lines", "", Trickles("   Hello\r\n", 1500ms, "220 Welcome"), slow},
         {"hanging up", "", closes, "The server closed the connection."},
-        {"breaking off", "", resets, "The connection to the server broke off."},
         {"a greeting line of 100 KB", "", Replies("220 " + std::string(100'000, 'x')),
          "The server sent a line longer than 64 KB."},
         {"an endless greeting line", "", Repeats("220 ", std::string(1000, 'x')),
@@ -178,6 +177,8 @@ TEST(FtpClient, SaysWhyNoReplyCame)
         {"an endless greeting", "", Repeats("220-Hello\r\n", "220-more\r\n"),
          "The server's reply went on for more than 64 KB."},
         {"silent before 150", "RETR", StaysSilent, silent},
+        // Not at the greeting, where the client might not be connected yet when the reset comes.
+        {"breaking off before 150", "RETR", resets, "The connection to the server broke off."},
         {"silent before 226 of a download", "RETR", sendsThen(StaysSilent), unreceived + silent},
         {"silent before 226 of an upload", "STOR", takes(StaysSilent), unsent + silent},
         {"hanging up before 226 of an upload", "STOR", takes(closes),
