@@ -92,9 +92,9 @@ void TSuperEdit::FinishReading(const TReadResult& result, std::string_view path)
     viewport()->setCursor(Qt::IBeamCursor);
     ShowChanges();
     if (result.status == TReadStatus::TooBig)
-        ShowBox({"File is too big."});
+        ShowBox({"File is too big.", "Error", TBoxIcon::Error});
     else if (result.status == TReadStatus::Failed)
-        ShowBox({"Error Reading File."});
+        ShowBox({"Error Reading File.", "Error", TBoxIcon::Error});
     else if (result.status == TReadStatus::Refused)
         ShowBox({std::string(path) + " is a " + std::string(result.unicodeForm) +
                      " file.  Vornik Pro edits UTF-8 and Windows-1252 files only.",

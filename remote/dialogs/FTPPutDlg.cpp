@@ -18,7 +18,6 @@ TFTPPutDlg::TFTPPutDlg(QWidget* owner, const TPath& localFile, bool forceHtmlExt
     SetClientSize(537, 339);
     OnClick(BrowseButton, [this] { BrowseButtonClick(); });
     OnClick(PutFileButton, [this] { PutFileButtonClick(); });
-    connect(LocalFileEdit, &QLineEdit::editingFinished, this, &TFTPPutDlg::ExamineLocalFile);
 
     if (SelectConfig(OriginConfigName(localFile)))
         ConfigComboClick();
@@ -39,7 +38,6 @@ void TFTPPutDlg::BrowseButtonClick()
 
 void TFTPPutDlg::PutFileButtonClick()
 {
-    ExamineLocalFile();
     const TPath path = LocalFileEdit->Name();
     if (!FileExists(path)) {
         ShowError(this, "File not Found: " + path.string());
@@ -52,12 +50,14 @@ void TFTPPutDlg::PutFileButtonClick()
         return client.FtpPutFile(path, RemoteFileEdit->Name(), mode);
     });
     const QString reason = StatusLabel->text();
+    // Where the file may well have arrived whole, "failed" would be the wrong word.
+    const std::string failure = Client().IsUnconfirmed() ? Client().GetFtpStatusText() : TransferFailed;
     DirButtonClick();
     if (success) {
         ShowInformation(this, *success);
     } else {
         StatusLabel->setText(reason); // which matters more than how the listing went
-        ShowError(this, TransferFailed);
+        ShowError(this, failure);
     }
 }
 
@@ -65,13 +65,4 @@ void TFTPPutDlg::SetLocalFile(const TPath& path)
 {
     LocalFileEdit->SetName(path.string());
     RemoteFileEdit->SetName(RemoteNameForLocal(path, FForceHtmlExt));
-    ExamineLocalFile();
-}
-
-void TFTPPutDlg::ExamineLocalFile()
-{
-    // Only on a change, so that the user may still turn it off.
-    const std::string path = LocalFileEdit->Name();
-    if (std::exchange(FExaminedFile, path) != path && HoldsBinaryData(path))
-        BinaryCheck->setChecked(true);
 }

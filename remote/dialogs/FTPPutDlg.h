@@ -16,11 +16,8 @@ private:
     void BrowseButtonClick();
     void PutFileButtonClick();
     void SetLocalFile(const TPath& path);
-    /// Turns Binary Mode on for a file that is not text, when the file has changed since the last look.
-    void ExamineLocalFile();
 
     bool FForceHtmlExt;
-    std::string FExaminedFile;
 
     TNameEdit* const LocalFileEdit = NewNamed<TNameEdit>("LocalFileEdit");
     QPushButton* const BrowseButton = NewButton("BrowseButton", "File...");

@@ -51,6 +51,8 @@ protected:
     std::optional<std::string> RunTransfer(const TTransfer& transfer);
 
     void ShowStatus(std::string_view text);
+    /// From a login to its logout.
+    TFtpClient& Client() { return FConnection->client; }
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,7 +94,6 @@ private:
     void ListDirectory(const std::string& directory);
     void FtpStatusMessage(TFtpReport report);
     void ShowFailure(std::string_view prefix);
-    TFtpClient& Client() { return FConnection->client; }
 
     TRemoteDialogTexts FTexts;
     std::unique_ptr<TConnection> FConnection;

@@ -134,7 +134,8 @@ std::optional<std::string> TRemoteDialog::RunTransfer(const TTransfer& transfer)
     std::optional<TByteCount> size;
     WhileBusy([&] { size = transfer(Client(), {.binary = BinaryCheck->isChecked(), .passive = FPassive}); });
     if (size)
-        return "File Transfer Successful: " + std::to_string(*size) + " bytes transferred.";
+        return "File Transfer Successful: " + std::to_string(*size) + " bytes transferred in " +
+               (Client().WasBinary() ? "binary" : "ASCII") + " mode.";
     ShowFailure("Status: ");
     return std::nullopt;
 }

@@ -94,18 +94,36 @@ int TFtpClient::Command(std::string_view command, std::string_view secret)
 
 int TFtpClient::ReadReply(std::string_view secret)
 {
+    // A connection that was given up already holds why in the status text.
+    const bool givenUp = !FControl || IsAborted();
+    TNoReply why = TNoReply::Broken;
     const std::optional<TReply> reply =
-        FControl && !IsAborted() ? FtpReadReply(*FReplyLines, {.time = FReplyTime}) : std::nullopt;
+        givenUp ? std::nullopt : FtpReadReply(*FReplyLines, {.time = FReplyTime}, &why);
     if (reply) {
         FStatusText = FirstCharacters(WithoutSecret(reply->text, secret), LongestStatusText);
     } else {
         // The user knows why when it was the abort.
-        if (!FAbortedByUser)
-            FStatusText = "The server gave no complete reply.";
+        if (!givenUp && !FAbortedByUser)
+            FStatusText = NoReplyText(why);
         FSockets.Cancel();
     }
     FReplyCode = reply ? reply->code : 0;
     return FReplyCode;
+}
+
+std::string TFtpClient::NoReplyText(TNoReply why) const
+{
+    const std::string longest = std::to_string(TReplyLimits{}.bytes / 1024) + " KB";
+    switch (why) {
+    case TNoReply::Closed: return "The server closed the connection.";
+    case TNoReply::Broken: break;
+    case TNoReply::Late:
+        return "The server's reply went on for " + DurationText(FReplyTime) + " without an end.";
+    case TNoReply::LineTooLong: return "The server sent a line longer than " + longest + ".";
+    case TNoReply::TooLong: return "The server's reply went on for more than " + longest + ".";
+    }
+    return FSockets.State() == TSocketsState::TimedOut ? SilenceText(FTimeout)
+                                                       : "The connection to the server broke off.";
 }
 
 void TFtpClient::Report(std::string text, TFtpReport kind)

@@ -13,7 +13,7 @@ struct TFtpStatusTarget {
 };
 
 struct TFtpMode {
-    bool binary = false;
+    bool binary = false; ///< every file in binary; otherwise text files go as text, and all others in binary
     bool passive = false;
 };
 
@@ -65,6 +65,10 @@ public:
     /// The local file is replaced only when all of the new one has arrived.
     std::optional<TByteCount> FtpGetFile(std::string_view remoteName, const TPath& localPath, TFtpMode mode);
     std::optional<TByteCount> FtpPutFile(const TPath& localPath, std::string_view remoteName, TFtpMode mode);
+    /// Of the last get or put: whether it went in binary, or as text.
+    bool WasBinary() const { return FBinary; }
+    /// Of the last get or put that failed: true when all of the file went, but the server did not confirm it.
+    bool IsUnconfirmed() const { return FUnconfirmed; }
 
 private:
     /// Moves the bytes over a data connection. False when that broke, or when it gives up and puts the reason
@@ -75,6 +79,7 @@ private:
     /// The reply's code; 0 when there is none. Where the reply repeats `secret`, that is blanked out.
     int Command(std::string_view command, std::string_view secret = {});
     int ReadReply(std::string_view secret = {});
+    std::string NoReplyText(TNoReply why) const;
     void Report(TFtpReport kind = TFtpReport::Status) const { FTarget.report(kind); }
     void Report(std::string text, TFtpReport kind = TFtpReport::Status);
 
@@ -103,6 +108,10 @@ private:
     int FReplyCode = 0;
     std::string FStatusText;
     std::string FDataError; ///< why the transfer that runs has failed, in the mover's words
+    bool FAllMoved = false; ///< set by the mover once the last byte has gone or come
+    TByteCount FMoved = 0;  ///< by the last transfer
+    bool FUnconfirmed = false;
+    bool FBinary = false;
     bool FAbortedByUser = false;
     size_t FLinesLeftOut = 0;
 };

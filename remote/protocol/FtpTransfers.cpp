@@ -3,6 +3,7 @@
 #include "remote/protocol/FtpClient.h"
 
 #include "remote/protocol/Listing.h"
+#include "remote/protocol/TransferTypes.h"
 
 #include <algorithm>
 #include <exception>
@@ -26,6 +27,13 @@ std::string WhatFailed(const std::exception_ptr& failure)
     }
 }
 
+/// Not "silent": a server that does not connect may have said all that it had to.
+std::string NeverConnected(std::string_view what, TTimeout timeout)
+{
+    return "The server never " + std::string(what) + " the data connection; the program waited " +
+           DurationText(timeout) + ".";
+}
+
 std::string PortCommand(TEndpoint endpoint)
 {
     std::string command = "PORT ";
@@ -34,14 +42,15 @@ std::string PortCommand(TEndpoint endpoint)
     return command + std::to_string(endpoint.port / 256) + ',' + std::to_string(endpoint.port % 256);
 }
 
-/// Sends the file, and waits until the server has it all.
-bool FtpSendData(TSocket& socket, TFileReader& file, TProgress& progress, TTimeout timeout)
+/// Sends the file, and waits until the server has it all. Sets `allSent` once the last byte has gone.
+bool FtpSendData(TSocket& socket, TFileReader& file, TProgress& progress, TTimeout timeout, bool& allSent)
 {
     for (std::string_view block = file.Read(); !block.empty(); block = file.Read()) {
         if (!socket.Send(block, timeout))
             return false;
         progress.Add(block.size());
     }
+    allSent = true;
     // On a slow link much of the file is still on its way, for far longer than a reply may take. But the
     // system holds back little more than the link carries in a round trip or two, so the server's close
     // keeps the time-out of the data.
@@ -59,14 +68,20 @@ bool FtpSendData(TSocket& socket, TFileReader& file, TProgress& progress, TTimeo
 std::optional<TByteCount> TFtpClient::FtpGetFile(std::string_view remoteName, const TPath& localPath,
                                                  TFtpMode mode)
 {
+    FBinary = mode.binary || FetchesInBinary(remoteName);
     try {
         TFileWriter file(localPath);
-        const auto size =
-            TransferFile("RETR " + std::string(remoteName), mode, [&](TSocket& data, TProgress& progress) {
-                return ReceiveFile(data, file, progress, FDataTime);
-            });
+        const auto size = TransferFile("RETR " + std::string(remoteName), {FBinary, mode.passive},
+                                       [&](TSocket& data, TProgress& progress) {
+                                           FAllMoved = ReceiveFile(data, file, progress, FDataTime);
+                                           return FAllMoved;
+                                       });
         if (size)
             file.Commit();
+        else if (FUnconfirmed)
+            FStatusText = std::to_string(FMoved) +
+                          " bytes arrived, but the server did not confirm them, so " + localPath.string() +
+                          " is left as it was. " + FStatusText;
         return size;
     } catch (const TFileError& error) {
         FStatusText = error.what();
@@ -77,11 +92,17 @@ std::optional<TByteCount> TFtpClient::FtpGetFile(std::string_view remoteName, co
 std::optional<TByteCount> TFtpClient::FtpPutFile(const TPath& localPath, std::string_view remoteName,
                                                  TFtpMode mode)
 {
+    FBinary = mode.binary || SendsInBinary(localPath);
     try {
         TFileReader file(localPath); // before STOR, which empties the remote file
-        return TransferFile("STOR " + std::string(remoteName), mode, [&](TSocket& data, TProgress& progress) {
-            return FtpSendData(data, file, progress, FDataTime);
-        });
+        const auto size = TransferFile("STOR " + std::string(remoteName), {FBinary, mode.passive},
+                                       [&](TSocket& data, TProgress& progress) {
+                                           return FtpSendData(data, file, progress, FDataTime, FAllMoved);
+                                       });
+        if (!size && FUnconfirmed)
+            FStatusText = "All " + std::to_string(FMoved) +
+                          " bytes were sent, but the server did not confirm them. " + FStatusText;
+        return size;
     } catch (const TFileError& error) {
         FStatusText = error.what();
         return std::nullopt;
@@ -138,7 +159,7 @@ std::unique_ptr<TSocket> TFtpClient::FtpPasv()
     std::unique_ptr<TSocket> socket =
         port ? FSockets.Connect({FControl->Peer().address, *port}, FDataTime) : nullptr;
     if (port && !socket && FSockets.State() == TSocketsState::TimedOut)
-        FStatusText = SilenceText(FDataTime);
+        FStatusText = NeverConnected("took", FDataTime);
     if (socket || IsAborted())
         return socket;
     if (port)
@@ -161,24 +182,36 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
                                                std::string_view command, const TDataMover& move,
                                                TTimeout timeout)
 {
+    FDataError.clear();
+    FAllMoved = FUnconfirmed = false;
+    FMoved = 0;
     if (const int code = Command(command); code != 150 && code != 125) {
         CloseSocketHard(socket);
         return std::nullopt;
     }
     Report();
-    if (!passive)
+    if (!passive) {
         socket = AcceptServer(*socket, timeout);
+        if (!socket && FSockets.State() == TSocketsState::TimedOut)
+            FDataError = NeverConnected("opened", timeout);
+    }
 
     TProgress progress([this](TByteCount total) { Report(std::to_string(total) + " bytes"); });
-    FDataError.clear();
+    // When all went and only the server's word is missing, the user is told so: the file may be whole.
+    const auto unconfirmed = [&](int code) {
+        FMoved = progress.Total();
+        FUnconfirmed = FAllMoved && code == 0 && FDataError.empty() && !FAbortedByUser;
+    };
     // The reset keeps the server from taking part of a file for the whole. Its last reply is read in any
     // case, or it would be taken for the answer to the next command; only when that fails is the
     // connection given up. A server that saw nothing amiss says so, which is not why the transfer failed.
     const auto breakOff = [&] {
         CloseSocketHard(socket);
         const int code = ReadReply();
-        if (!FDataError.empty() || code / 100 == 2 || code == 0)
+        if (!FDataError.empty() || code / 100 == 2 || code == 0) {
             FStatusText = FDataError.empty() ? WhyDataStopped(timeout) : FDataError;
+            unconfirmed(code);
+        }
     };
     try {
         if (!socket || !move(*socket, progress)) {
@@ -193,7 +226,10 @@ std::optional<TByteCount> TFtpClient::Transfer(std::unique_ptr<TSocket> socket, 
     progress.Flush();
     socket.reset();
     const int code = ReadReply();
-    return code == 226 || code == 250 ? std::optional(progress.Total()) : std::nullopt;
+    if (code == 226 || code == 250)
+        return progress.Total();
+    unconfirmed(code);
+    return std::nullopt;
 }
 
 std::string TFtpClient::WhyDataStopped(TTimeout timeout) const

@@ -9,14 +9,14 @@ using namespace std::string_view_literals;
 constexpr std::string_view LineEnd = "\r\n";
 constexpr size_t LongestCommandLine = 255;
 
-/// The shorter of the timeout and the time left.
-TTimeout WaitUntil(TDeadline deadline, TTimeout timeout)
+/// The time left, when that is shorter than the timeout.
+TTimeout TimeLeft(TDeadline deadline, TTimeout timeout)
 {
     if (!deadline)
-        return timeout;
+        return NoTimeout;
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
-    return timeout ? std::min(*timeout, left) : left;
+    return !timeout || left < *timeout ? std::optional(left) : NoTimeout;
 }
 
 } // namespace
@@ -36,15 +36,17 @@ std::optional<std::string> TLineReader::FtpReadLine(size_t longest, TDeadline de
 {
     std::string line;
     bool skipping = false; // the rest of a line that is too long
-    for (bool ended = false; !ended && !FFailed;) {
+    for (bool ended = false; !ended && !Failed();) {
         if (FUnread.empty()) {
-            const TTimeout timeout = WaitUntil(deadline, FTimeout);
-            if (timeout && *timeout <= TTimeout::value_type::zero()) {
-                FFailed = true;
+            // A wait that the deadline cuts short, and ends, means that the server was too slow in all.
+            const TTimeout left = TimeLeft(deadline, FTimeout);
+            if (left && *left <= TTimeout::value_type::zero()) {
+                FFailure = TLineFailure::Late;
                 break;
             }
-            const std::optional<std::string_view> block = FSocket.Receive(timeout);
-            FFailed = !block;
+            const std::optional<std::string_view> block = FSocket.Receive(left ? left : FTimeout);
+            if (!block)
+                FFailure = left ? TLineFailure::Late : TLineFailure::Broken;
             FUnread = block.value_or("");
             if (FUnread.empty() && line.empty() && !skipping)
                 return std::nullopt;
@@ -55,16 +57,17 @@ std::optional<std::string> TLineReader::FtpReadLine(size_t longest, TDeadline de
             line += FUnread.substr(0, end);
         FUnread.remove_prefix(end == std::string_view::npos ? FUnread.size() : end + 1);
         if (line.size() > std::min(longest, LongestLine)) {
-            FFailed = FLongLines == TLongLines::Fail;
+            if (FLongLines == TLongLines::Fail)
+                FFailure = TLineFailure::TooLong;
             skipping = true;
             line.clear();
         }
-        if (ended && skipping && !FFailed) {
+        if (ended && skipping && !Failed()) {
             ++FLeftOut;
             skipping = ended = false;
         }
     }
-    if (FFailed)
+    if (Failed())
         return std::nullopt;
     if (line.ends_with('\r'))
         line.pop_back();

@@ -15,6 +15,14 @@ bool FtpSendCommand(TSocket& socket, std::string_view command, TTimeout timeout)
 /// When a wait has to end at the latest.
 using TDeadline = std::optional<std::chrono::steady_clock::time_point>;
 
+/// Why a line reader gave up.
+enum class TLineFailure {
+    None,
+    Broken,  ///< the connection broke, or a wait was ended: by the reader's time-out, or from outside
+    Late,    ///< the deadline passed before the line was whole
+    TooLong, ///< a line was longer than the reader takes, and such lines fail
+};
+
 /// What a line reader does with a line that is longer than it takes.
 enum class TLongLines {
     Fail,
@@ -37,7 +45,8 @@ public:
     std::optional<std::string> FtpReadLine(size_t longest = LongestLine, TDeadline deadline = {});
 
     /// True when the connection broke, the wait was ended, a line was too long or came too late.
-    bool Failed() const { return FFailed; }
+    bool Failed() const { return FFailure != TLineFailure::None; }
+    TLineFailure Failure() const { return FFailure; }
     /// The lines that were too long, and skipped.
     size_t LinesLeftOut() const { return FLeftOut; }
 
@@ -46,6 +55,6 @@ private:
     TTimeout FTimeout;
     TLongLines FLongLines;
     std::string_view FUnread; ///< the rest of the block that the socket gave last
-    bool FFailed = false;
+    TLineFailure FFailure = TLineFailure::None;
     size_t FLeftOut = 0;
 };

@@ -15,9 +15,21 @@ bool HasCode(std::string_view line)
     return line.size() >= 3 && line.find_first_not_of(Digits) >= 3;
 }
 
+/// Of a reader that has given nothing.
+TNoReply WhyNoReply(const TLineReader& lines, size_t used)
+{
+    switch (lines.Failure()) {
+    case TLineFailure::None: return TNoReply::Closed;
+    case TLineFailure::Broken: return TNoReply::Broken;
+    case TLineFailure::Late: return TNoReply::Late;
+    case TLineFailure::TooLong: break;
+    }
+    return used == 0 ? TNoReply::LineTooLong : TNoReply::TooLong;
+}
+
 } // namespace
 
-std::optional<TReply> FtpReadReply(TLineReader& lines, const TReplyLimits& limits)
+std::optional<TReply> FtpReadReply(TLineReader& lines, const TReplyLimits& limits, TNoReply* why)
 {
     const TDeadline deadline =
         limits.time ? std::optional(std::chrono::steady_clock::now() + *limits.time) : std::nullopt;
@@ -25,7 +37,11 @@ std::optional<TReply> FtpReadReply(TLineReader& lines, const TReplyLimits& limit
     std::optional<std::string> line;
     const auto readLine = [&] {
         line = lines.FtpReadLine(limits.bytes - used, deadline);
+        if (!line && why)
+            *why = WhyNoReply(lines, used);
         used += line ? line->size() + 1 : 0;
+        if (line && used > limits.bytes && why)
+            *why = TNoReply::TooLong;
         return line && used <= limits.bytes;
     };
 

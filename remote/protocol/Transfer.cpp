@@ -3,16 +3,19 @@
 namespace {
 
 constexpr std::chrono::milliseconds TimeBetweenReports(100);
-constexpr size_t BytesThatTellBinary = 8 * 1024;
 
 } // namespace
 
-std::string SilenceText(TTimeout timeout)
+std::string DurationText(TTimeout timeout)
 {
     const auto time = timeout.value_or(std::chrono::milliseconds::zero());
-    const std::string duration = time.count() % 1000 == 0 ? std::to_string(time.count() / 1000) + " s"
-                                                          : std::to_string(time.count()) + " ms";
-    return "The server was silent for " + duration + ".";
+    return time.count() % 1000 == 0 ? std::to_string(time.count() / 1000) + " s"
+                                    : std::to_string(time.count()) + " ms";
+}
+
+std::string SilenceText(TTimeout timeout)
+{
+    return "The server was silent for " + DurationText(timeout) + ".";
 }
 
 void TProgress::Add(size_t bytes)
@@ -28,27 +31,6 @@ void TProgress::Flush()
         return;
     FNextReport = TClock::now() + TimeBetweenReports;
     FReport(FTotal);
-}
-
-bool HoldsBinaryData(const TPath& path)
-{
-    std::error_code error;
-    // Opening a pipe or a device would wait, or worse.
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    try {
-        TFileReader file(path);
-        for (size_t read = 0; read < BytesThatTellBinary;) {
-            const std::string_view block = file.Read().substr(0, BytesThatTellBinary - read);
-            if (block.empty())
-                break;
-            if (block.find('\0') != std::string_view::npos)
-                return true;
-            read += block.size();
-        }
-    } catch (const TFileError&) {
-    }
-    return false;
 }
 
 bool ReceiveFile(TSocket& socket, TFileWriter& file, TProgress& progress, TTimeout timeout)

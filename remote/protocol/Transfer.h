@@ -11,6 +11,8 @@ using TByteCount = std::uint64_t;
 inline constexpr char ConnectionFailed[] = "Connection failed.";
 inline constexpr char TransferFailed[] = "File Transfer Failed.";
 
+/// "10 s", or "200 ms" for what is not whole seconds.
+std::string DurationText(TTimeout timeout);
 /// Why a wait for the server ended after `timeout`: "The server was silent for 10 s."
 std::string SilenceText(TTimeout timeout);
 
@@ -33,10 +35,6 @@ private:
     TByteCount FReported = 0;
     TClock::time_point FNextReport;
 };
-
-/// True when a NUL byte stands among the first 8 KB of the file, as in every picture: no text holds one, and
-/// sending such a file as text would damage it. False for what cannot be read, and for all but plain files.
-bool HoldsBinaryData(const TPath& path);
 
 /// Writes all that arrives. True when the peer then closed in good order. Throws TFileError.
 bool ReceiveFile(TSocket& socket, TFileWriter& file, TProgress& progress, TTimeout timeout);

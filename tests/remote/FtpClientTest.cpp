@@ -127,19 +127,89 @@ TEST(FtpLogin, ReadsRepliesOfAnyShape)
     }
 }
 
-TEST(FtpLogin, GivesUpOnASlowServer)
+TEST(FtpClient, SaysWhyNoReplyCame)
 {
-    const std::pair<const char*, TAnswer> cases[] = {
-        {"silent", StaysSilent},
-        {"never done", Trickles("220-Hello\r\n", 3s, "220 Welcome")},
-        {"never done with its line", Trickles("x", 3s, "\r\n")},
-        {"with stray lines", Trickles("   Hello\r\n", 3s, "220 Welcome")},
+    const auto closes = [](TFtpSession& session) { session.control.Close(); };
+    const auto resets = [](TFtpSession& session) { session.control.Reset(); };
+    // Takes the file, and says no more.
+    const auto takes = [](TAnswer then) {
+        return [=](TFtpSession& session) {
+            session.OpenData().ReadToEnd();
+            then(session);
+        };
     };
-    for (const auto& [what, answer] : cases) {
-        TConnected ftp({{"", answer}}, 200ms, 500ms);
-        EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret")) << what;
-        EXPECT_TRUE(ftp.client.IsAborted()) << what;
-        EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server gave no complete reply.") << what;
+    const auto sendsThen = [](TAnswer then) {
+        return [=](TFtpSession& session) {
+            session.OpenData().Send("news");
+            then(session);
+        };
+    };
+    // Offers a port whose queue of callers is full, so that the system ignores the next.
+    const auto full = [](TFtpSession& session) {
+        const TListener listener;
+        const TPeer callers[] = {TPeer::Call(listener.Port()), TPeer::Call(listener.Port())};
+        session.Reply("227 (127,0,0,1," + std::to_string(listener.Port() / 256) + "," +
+                      std::to_string(listener.Port() % 256) + ")");
+        std::this_thread::sleep_for(1s);
+    };
+    const std::string silent = "The server was silent for 200 ms.";
+    const std::string slow = "The server's reply went on for 500 ms without an end.";
+    const std::string unsent = "All 4 bytes were sent, but the server did not confirm them. ";
+    const std::string unreceived =
+        "4 bytes arrived, but the server did not confirm them, so page.htm is left as it was. ";
+    const struct {
+        const char* what;
+        std::string command; ///< what the client does after the login, if anything
+        TAnswer answer;      ///< to the greeting, or to the command
+        std::string status;
+        bool passive = true;
+        TAnswers more = {};
+    } cases[] = {
+        {"silent", "", StaysSilent, silent},
+        {"never done", "", Trickles("220-Hello\r\n", 1500ms, "220 Welcome"), slow},
+        {"never done with its line", "", Trickles("x", 1500ms, "\r\n"), slow},
+        {"with stray lines", "", Trickles("   Hello\r\n", 1500ms, "220 Welcome"), slow},
+        {"hanging up", "", closes, "The server closed the connection."},
+        {"a greeting line of 100 KB", "", Replies("220 " + std::string(100'000, 'x')),
+         "The server sent a line longer than 64 KB."},
+        {"an endless greeting line", "", Repeats("220 ", std::string(1000, 'x')),
+         "The server sent a line longer than 64 KB."},
+        {"an endless greeting", "", Repeats("220-Hello\r\n", "220-more\r\n"),
+         "The server's reply went on for more than 64 KB."},
+        {"silent before 150", "RETR", StaysSilent, silent},
+        // Not at the greeting, where the client might not be connected yet when the reset comes.
+        {"breaking off before 150", "RETR", resets, "The connection to the server broke off."},
+        {"silent before 226 of a download", "RETR", sendsThen(StaysSilent), unreceived + silent},
+        {"silent before 226 of an upload", "STOR", takes(StaysSilent), unsent + silent},
+        {"hanging up before 226 of an upload", "STOR", takes(closes),
+         unsent + "The server closed the connection."},
+        {"never connecting", "RETR", Replies("150 Soon"),
+         "The server never opened the data connection; the program waited 200 ms.", false},
+        {"never taking the data connection",
+         "RETR",
+         Replies("150 Soon"),
+         "The server never took the data connection; the program waited 200 ms.",
+         true,
+         {{"PASV", full}}},
+    };
+    for (const auto& [what, command, answer, status, passive, more] : cases) {
+        SCOPED_TRACE(what);
+        WriteWholeFile("page.htm", "text");
+        TAnswers answers = more;
+        answers[command] = answer;
+        TConnected ftp(answers, 200ms, 500ms, 200ms);
+        if (command.empty()) {
+            EXPECT_FALSE(ftp.client.FtpLogin("ann", "secret"));
+        } else {
+            ASSERT_TRUE(ftp.client.FtpLogin("ann", "secret"));
+            const TFtpMode mode{.passive = passive};
+            EXPECT_FALSE(command == "RETR" ? ftp.client.FtpGetFile("page.htm", "page.htm", mode)
+                                           : ftp.client.FtpPutFile("page.htm", "page.htm", mode));
+            EXPECT_EQ(ftp.client.IsUnconfirmed(), status.starts_with("All") || status.starts_with("4 bytes"));
+        }
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), status);
+        EXPECT_TRUE(ftp.client.IsAborted());
+        EXPECT_EQ(ReadWholeFile("page.htm"), "text");
     }
 }
 
@@ -177,7 +247,7 @@ TEST(FtpClient, SendsNoNameThatWouldBreakTheCommandLine)
         EXPECT_FALSE(ftp.client.FtpPutFile("page.htm", name, {}));
         EXPECT_FALSE(ftp.client.FtpList(name, items, false));
     }
-    EXPECT_THAT(ftp.server.TakeCommands(), Each(AnyOf("TYPE A", "PORT")));
+    EXPECT_THAT(ftp.server.TakeCommands(), Each(AnyOf("TYPE A", "TYPE I", "PORT")));
     EXPECT_EQ(ftp.client.FtpGetFile(std::string(248, 'a'), "copy.htm", {}), 4u);
 }
 
@@ -273,18 +343,22 @@ TEST(FtpClient, GivesUpADataConnectionThatIsSilentForItsTimeOut)
         std::this_thread::sleep_for(1s);
         session.Reply("226 Done");
     };
+    const std::string silent = "The server was silent for 200 ms.";
+    // More than the system's buffers on both sides take, so that the sending waits for the server.
+    const std::string large(32 * 1024 * 1024, 'x');
     const struct {
         const char* what;
         std::string command;
         TAnswer answer;
         bool passive;
+        std::string status;
     } cases[] = {
         {"a download that brings nothing", "RETR",
          [&](TFtpSession& session) {
              const TPeer data = session.OpenData();
              atLast(session);
          },
-         true},
+         true, silent},
         {"a server that does not connect", "RETR",
          [&](TFtpSession& session) {
              session.Reply("150 Soon");
@@ -292,28 +366,28 @@ TEST(FtpClient, GivesUpADataConnectionThatIsSilentForItsTimeOut)
              TPeer::Call(session.activePort).Send("late");
              atLast(session);
          },
-         false},
+         false, "The server never opened the data connection; the program waited 200 ms."},
         {"an upload that is not taken", "STOR",
          [&](TFtpSession& session) {
              const TPeer data = session.OpenData();
              atLast(session);
              data.ReadToEnd();
          },
-         false},
+         false, silent},
     };
-    for (const auto& [what, command, answer, passive] : cases) {
+    for (const auto& [what, command, answer, passive, status] : cases) {
         SCOPED_TRACE(what);
-        WriteWholeFile("page.htm", "old");
+        WriteWholeFile("page.htm", command == "STOR" ? large : "old");
         TConnected ftp({{command, answer}}, NoTimeout, NoTimeout, 200ms);
         ASSERT_TRUE(ftp.client.FtpLogin("ann", "secret"));
         const TFtpMode mode{.passive = passive};
         EXPECT_EQ(command == "RETR" ? ftp.client.FtpGetFile("page.htm", "page.htm", mode)
                                     : ftp.client.FtpPutFile("page.htm", "page.htm", mode),
                   std::nullopt);
-        EXPECT_EQ(ftp.client.GetFtpStatusText(), "The server was silent for 200 ms.");
+        EXPECT_EQ(ftp.client.GetFtpStatusText(), status);
         EXPECT_TRUE(ftp.client.IsAborted());
         EXPECT_FALSE(ftp.client.IsAbortedByUser());
-        EXPECT_EQ(ReadWholeFile("page.htm"), "old");
+        EXPECT_TRUE(command == "STOR" || ReadWholeFile("page.htm") == "old");
     }
 }
 

@@ -273,3 +273,23 @@ TEST(RemoteDialogs, SayThatALineOfTheListingWasLeftOut)
     EXPECT_EQ(Child<TMyListBox>(dialog).Count(), 100);
     EXPECT_THAT(user.TakeMessages(), IsEmpty());
 }
+
+TEST(FTPPutDlg, SaysThatAllWasSentWhenOnlyTheServersWordIsMissing)
+{
+    const TScriptedFtpServer server({{"NLST", Sends("")},
+                                     {"STOR",
+                                      [](TFtpSession& session) {
+                                          session.OpenData().ReadToEnd();
+                                          session.control.Close();
+                                      }}},
+                                    FtpPort);
+    WriteWholeFile("page.htm", "text");
+    TScriptedUser user;
+    TFTPPutDlg dialog(nullptr, "page.htm", false);
+    LogIn(dialog, "127.0.0.1");
+    Click(dialog, "PutFileButton");
+    const std::string why =
+        "All 4 bytes were sent, but the server did not confirm them. The server closed the connection.";
+    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: " + why));
+    EXPECT_EQ(Status(dialog), "Status: " + why + Closed);
+}

@@ -3,6 +3,8 @@
 #include "remote/protocol/FtpSettings.h"
 #include "tests/remote/DialogSteps.h"
 
+#include <span>
+
 using namespace testing;
 using namespace std::literals;
 
@@ -78,7 +80,7 @@ TEST_P(RealFtpServer, APageIsFetchedAndFindsItsWayBack)
     DoubleClickLine(get, "my site");
     user.WillChooseFile(local);
     DoubleClickLine(get, "data page.html");
-    EXPECT_EQ(Status(get), "File Transfer Successful: 3000000 bytes transferred.");
+    EXPECT_EQ(Status(get), "File Transfer Successful: 3000000 bytes transferred in binary mode.");
     EXPECT_THAT(opened, ElementsAre(local));
     EXPECT_TRUE(ReadWholeFile(local) == EveryByte(3'000'000));
     LogOut(get);
@@ -90,9 +92,10 @@ TEST_P(RealFtpServer, APageIsFetchedAndFindsItsWayBack)
     Click(put, "PutFileButton");
     EXPECT_TRUE(ReadWholeFile(site / "data page.html") == EveryByte(2'000'000));
     DoubleClickLine(put, "data page.html");
-    EXPECT_THAT(user.TakeMessages(),
-                ElementsAre("Information: File Transfer Successful: 2000000 bytes transferred.",
-                            "Warning: Not a Directory"));
+    EXPECT_THAT(
+        user.TakeMessages(),
+        ElementsAre("Information: File Transfer Successful: 2000000 bytes transferred in binary mode.",
+                    "Warning: Not a Directory"));
 
     Click(put, "CDUPButton");
     LogOut(put);
@@ -119,7 +122,7 @@ TEST_P(RealFtpServer, TheConnectionOutlivesRefusals)
     Click(put, "PutFileButton");
     EXPECT_THAT(user.TakeMessages(),
                 ElementsAre("Error: File Transfer Failed.",
-                            "Information: File Transfer Successful: 0 bytes transferred.",
+                            "Information: File Transfer Successful: 0 bytes transferred in binary mode.",
                             "Error: File not Found: empty.txt"));
     LogOut(put);
 
@@ -135,44 +138,142 @@ TEST_P(RealFtpServer, TheConnectionOutlivesRefusals)
     LogOut(get);
 }
 
-TEST_P(RealFtpServer, PicturesGoUpWholeUnlessTheUserSaysOtherwise)
+namespace {
+
+/// Bytes that a transfer as text would change: line ends of every kind, and every byte but NUL.
+std::string Body()
 {
-    // What every PNG begins with: a line end, and NUL bytes.
-    const std::string picture = "\x89PNG\r\n\x1a\n" + std::string(4, '\0') + "\rIHDR" + EveryByte(800);
-    for (const char* name : {"picture.png", "picture.gif"})
-        WriteWholeFile(name, picture);
-    WriteWholeFile("page.htm", "<P>text\r\n");
-    TFTPPutDlg put(nullptr, "page.htm", false);
-    const auto& binary = Child<QCheckBox>(put, "BinaryCheck");
+    std::string bytes = "\r\n\n\r";
+    for (int i = 1; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    return bytes + "\r\n";
+}
+
+/// As many PDFs begin: 8 KB of text with CR LF, and only then a compressed stream, here without NUL.
+std::string Pdf()
+{
+    std::string pdf = "%PDF-1.4\r\n";
+    while (pdf.size() < 8 * 1024)
+        pdf += "<< /Type /Page /Parent 1 0 R >>\r\n";
+    return pdf + "stream\r\n" + Body() + "endstream\r\n";
+}
+
+using TFiles = std::span<const std::pair<const char*, std::string>>;
+
+const std::pair<const char*, std::string> FilesThatAreNotText[] = {
+    {"Photo.PNG", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s + Body()},
+    {"photo.jpg", "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s + Body()},
+    {"ANIM.GIF", "GIF89a\x01\0\x01\0"s + Body()},
+    {"image.webp", "RIFF\x24\0\0\0WEBPVP8 "s + Body()},
+    {"favicon.ICO", "\0\0\1\0\1\0"s + Body()},
+    {"Report.pdf", Pdf()},
+    {"site.ZIP", "PK\x03\x04\x14\0"s + Body()},
+    {"style.css.gz", "\x1f\x8b\x08\0"s + Body()},
+    {"font.woff2", "wOF2\0\1\0\0"s + Body()},
+    {"song.MP3", "\xFF\xFB\x90\x64" + Body()},
+    {"clip.mp4", "\0\0\0\x18"
+                 "ftypmp42"s +
+                     Body()},
+    {"raw.dat", "words\r\n"},
+};
+
+/// Only a file on this side can be looked into before it goes.
+const std::pair<const char*, std::string> TextNamesOfOtherFiles[] = {
+    {"broken.html", "<P>\0\r\n"s},
+    {"odd.txt", "a\x01\r\n"},
+};
+
+const std::pair<const char*, std::string> TextFiles[] = {
+    {"page.HTML", "<P>one\r\n<P>two\r\n"},
+    {"style.css", "p {}\r\n"},
+    {"notes.TXT", "é\r\n"},
+    {"app.js", "x();\r\n"},
+    {".htaccess", "Options -Indexes\r\n"},
+    {"logo.svg", "<svg/>\r\n"},
+    {"index.php", "<?php ?>\r\n"},
+};
+
+std::string WithoutCarriageReturns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+std::string Success(size_t size, const char* mode)
+{
+    return "File Transfer Successful: " + std::to_string(size) + " bytes transferred in " + mode + " mode.";
+}
+
+} // namespace
+
+TEST_P(RealFtpServer, SendsAndFetchesAsTextOnlyWhatIsText)
+{
+    const bool convertsLineEnds = std::get<0>(GetParam()) == "VORNIK_PYFTPDLIB"s;
+    std::filesystem::create_directories("up");
+    std::filesystem::create_directories("down");
+    for (const auto& files :
+         {TFiles(FilesThatAreNotText), TFiles(TextNamesOfOtherFiles), TFiles(TextFiles)}) {
+        for (const auto& [name, bytes] : files)
+            WriteWholeFile(TPath("up") / name, bytes);
+    }
+
+    TFTPPutDlg put(nullptr, {}, false);
     put.show();
     Click(put, "LoginButton");
-    EXPECT_FALSE(binary.isChecked());
-
-    user.WillChooseFile("picture.png");
-    Click(put, "BrowseButton");
-    EXPECT_TRUE(binary.isChecked());
-    Click(put, "PutFileButton");
-    EXPECT_TRUE(ReadWholeFile(site / "../picture.png") == picture);
-
-    Click(put, "BinaryCheck");
-    auto& field = Child<QLineEdit>(put, "LocalFileEdit");
-    field.setFocus();
-    field.selectAll();
-    TypeKeys(put, "picture.gif\t");
-    EXPECT_TRUE(binary.isChecked());
-    Fill(put, "RemoteFileEdit", "picture.gif");
-    Click(put, "PutFileButton");
-    EXPECT_TRUE(ReadWholeFile(site / "../picture.gif") == picture);
-
-    Fill(put, "RemoteFileEdit", "as text.gif");
-    Click(put, "BinaryCheck");
-    Click(put, "PutFileButton");
-    EXPECT_THAT(user.TakeMessages(), Each(StartsWith("Information: File Transfer Successful")));
-    // vsftpd keeps the bytes of a text as they came, unless it is set up otherwise.
-    if (std::get<0>(GetParam()) == "VORNIK_PYFTPDLIB"s) {
-        EXPECT_EQ(ReadWholeFile(site / "../as text.gif").size(), picture.size() - 1) << "Not sent as text";
+    DoubleClickLine(put, "my site");
+    const auto send = [&](const std::string& name, const std::string& remoteName) {
+        Fill(put, "LocalFileEdit", "up/" + name);
+        Fill(put, "RemoteFileEdit", remoteName);
+        Click(put, "PutFileButton");
+    };
+    for (const auto& files : {TFiles(FilesThatAreNotText), TFiles(TextNamesOfOtherFiles)}) {
+        for (const auto& [name, bytes] : files) {
+            send(name, name);
+            EXPECT_TRUE(ReadWholeFile(site / name) == bytes) << name;
+            EXPECT_THAT(user.TakeMessages(), ElementsAre("Information: " + Success(bytes.size(), "binary")))
+                << name;
+        }
     }
+    for (const auto& [name, bytes] : TextFiles) {
+        send(name, name);
+        // vsftpd keeps the bytes of a text as they came, unless it is set up otherwise.
+        EXPECT_EQ(ReadWholeFile(site / name), convertsLineEnds ? WithoutCarriageReturns(bytes) : bytes)
+            << name;
+        EXPECT_THAT(user.TakeMessages(), ElementsAre("Information: " + Success(bytes.size(), "ASCII")))
+            << name;
+    }
+    Click(put, "BinaryCheck");
+    send("page.HTML", "binary.html");
+    EXPECT_EQ(ReadWholeFile(site / "binary.html"), "<P>one\r\n<P>two\r\n");
+    EXPECT_THAT(user.TakeMessages(), ElementsAre("Information: " + Success(16, "binary")));
     LogOut(put);
+
+    // Text on the server has the line ends of the server's system, which a transfer as text makes CR LF.
+    for (const auto& [name, bytes] : TextFiles)
+        WriteWholeFile(site / name, WithoutCarriageReturns(bytes));
+    TOpenRemoteDlg get(nullptr, open);
+    get.show();
+    Click(get, "LoginButton");
+    DoubleClickLine(get, "my site");
+    const auto fetch = [&](const std::string& name) {
+        Fill(get, "RemoteFileEdit", name);
+        user.WillChooseFile(absolute(TPath("down") / name)).Will([](QDialog& question) {
+            question.reject();
+        });
+        Click(get, "GetFileButton");
+        return ReadWholeFile(TPath("down") / name);
+    };
+    for (const auto& [name, bytes] : FilesThatAreNotText) {
+        EXPECT_TRUE(fetch(name) == bytes) << name;
+        EXPECT_EQ(Status(get), Success(bytes.size(), "binary")) << name;
+    }
+    for (const auto& [name, bytes] : TextFiles) {
+        const std::string fetched = convertsLineEnds ? bytes : WithoutCarriageReturns(bytes);
+        EXPECT_EQ(fetch(name), fetched) << name;
+        EXPECT_EQ(Status(get), Success(fetched.size(), "ASCII")) << name;
+    }
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
+    LogOut(get);
 }
 
 TEST(OpenRemoteDlg, AsksWhatToDoWithOtherFilesWhateverTheirEncoding)

@@ -128,7 +128,7 @@ TEST(FileMenu, AFileWhoseFirstLineIsTooBigToHoldIsNotOpened)
         const TMemoryLimit limit(200 << 20);
         program.Run("FileOpenItem");
     }
-    EXPECT_THAT(program.user.TakeMessages(), ElementsAre(": File is too big."));
+    EXPECT_THAT(program.user.TakeMessages(), ElementsAre("Error: File is too big."));
     EXPECT_THAT(program.Captions(), ElementsAre());
     EXPECT_THAT(EntriesAfterExit(program.form), ElementsAre());
     EXPECT_EQ(std::filesystem::file_size("big.htm"), oneGigabyte);
@@ -234,8 +234,9 @@ TEST(FileMenu, ADeclinedSaveOverAPartlyReadFileSaysNothingMore)
         program.Run("FileSaveAsItem");
     }
     EXPECT_THAT(program.user.TakeMessages(),
-                ElementsAre(": File is too big.", HasSubstr("already exists"), HasSubstr("Only a part of"),
-                            HasSubstr("already exists"), HasSubstr("Only a part of")));
+                ElementsAre("Error: File is too big.", HasSubstr("already exists"),
+                            HasSubstr("Only a part of"), HasSubstr("already exists"),
+                            HasSubstr("Only a part of")));
     EXPECT_TRUE(ReadWholeFile("big.htm") == whole);
     EXPECT_THAT(program.Captions(), ElementsAre("big.htm"));
 }

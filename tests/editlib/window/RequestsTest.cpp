@@ -72,7 +72,7 @@ TEST(EditWindow, APartlyReadFileIsOverwrittenOnlyAfterAYes)
     TScriptedUser user;
     const std::string whole(20000, '\n');
     const THost host(whole);
-    EXPECT_THAT(user.TakeMessages(), ElementsAre(": File is too big."));
+    EXPECT_THAT(user.TakeMessages(), ElementsAre("Error: File is too big."));
 
     // Neither a save under another name, nor another name for the same file, lifts the protection.
     host.SendText(EDITDLL_SetFileName, "copy.htm");
