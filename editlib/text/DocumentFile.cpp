@@ -2,6 +2,8 @@
 
 #include "platform/base/FileWriter.h"
 
+#include <new>
+
 namespace {
 
 /// Takes a file apart into lines. What follows the last LF is a line too, even when it is empty.
@@ -202,12 +204,32 @@ void SaveFile(TEditor& editor, const TPath& path)
     TDocument& document = editor.Document();
     const bool becomesUtf8 = document.IsDueForUtf8();
     const std::string_view lineEnd = document.LineEnds() == TLineEnds::Dos ? "\r\n" : "\n";
-    std::string contents;
-    for (int line = 0; line < document.Lines().Count(); ++line) {
-        const std::string_view bytes = document.Lines()[line];
-        contents.append(becomesUtf8 ? FromCodePage(bytes, TCodePage::Windows1252) : bytes).append(lineEnd);
+    // The lines go out as they come, gathered into blocks, so that a document that fits in memory needs no
+    // second copy of itself to be saved. A long line goes out as it is.
+    constexpr size_t blockSize = 256 * 1024;
+    try {
+        TFileWriter file(path);
+        std::string block;
+        const auto put = [&](std::string_view bytes) {
+            if (block.size() + bytes.size() > blockSize) {
+                file.Write(block);
+                block.clear();
+            }
+            if (bytes.size() >= blockSize)
+                file.Write(bytes);
+            else
+                block.append(bytes);
+        };
+        for (int line = 0; line < document.Lines().Count(); ++line) {
+            const std::string_view bytes = document.Lines()[line];
+            put(becomesUtf8 ? FromCodePage(bytes, TCodePage::Windows1252) : bytes);
+            put(lineEnd);
+        }
+        file.Write(block);
+        file.Commit();
+    } catch (const std::bad_alloc&) {
+        throw TFileError::Writing(path, "there is not enough memory, and the old file is left whole");
     }
-    WriteWholeFile(path, contents);
     if (becomesUtf8)
         editor.ConvertToUtf8();
     document.MarkSaved();
