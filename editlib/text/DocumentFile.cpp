@@ -15,8 +15,11 @@ public:
             FFile.emplace(path);
             std::error_code unknown;
             FFileSize = file_size(path, unknown);
-        } catch (const TFileError&) {
-            FResult = {TReadStatus::Failed, FileExists(path)};
+        } catch (const TFileError& error) {
+            // Nothing of it goes in, not even the empty line that a file without bytes would give.
+            FResult = {.status = TReadStatus::Failed, .leftUnread = FileExists(path), .tookNothing = true};
+            if (NotAFileKind(path))
+                FResult.failure = error.what();
         }
         constexpr size_t examined = 512;
         FHasCarriageReturn = HasBytes() && FBlock.substr(0, examined).find('\r') != std::string_view::npos;
@@ -121,6 +124,13 @@ bool WrapLineBeforeLast(TStrings& lines, int column, TCodePage codePage)
     return pieces.size() > 1;
 }
 
+TReadResult NothingTaken(TReadResult result)
+{
+    result.leftUnread = true;
+    result.tookNothing = true;
+    return result;
+}
+
 } // namespace
 
 TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
@@ -145,7 +155,7 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
     } while (reader.HasMore());
 
     if (lines.empty())
-        return {.status = reader.Result().status, .leftUnread = true, .tookNothing = true};
+        return NothingTaken(reader.Result());
     if (reader.AtEnd() && lines.back().empty())
         lines.pop_back();
     // The host shows the last report until something else happens, so it must be the whole count.
@@ -174,7 +184,7 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
             reader.StopAsTooBig();
     } while (reader.HasMore());
     if (text.empty())
-        return {.status = reader.Result().status, .leftUnread = true, .tookNothing = true};
+        return NothingTaken(reader.Result());
     // A byte order mark belongs at the start of a file, never inside a document.
     if (std::string_view(text).substr(1).starts_with(Utf8ByteOrderMark))
         text.erase(1, Utf8ByteOrderMark.size());

@@ -239,6 +239,9 @@ void ClaimTemporaryFile(const TPath& path)
     if (lstat(path.c_str(), &status) == 0) {
         if (S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid())
             return;
+        // A link goes, but a pipe, a device or a folder by that name is somebody's, and no scratch file.
+        if (const std::optional<std::string_view> kind = NotAFileKind(path); kind && !S_ISLNK(status.st_mode))
+            throw TFileError::NotAFile(path, *kind);
         unlink(path.c_str());
     }
     if (!TFileHandle(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, UsualMode)))

@@ -236,7 +236,7 @@ TEST(FileWriter, RefusesAtOnceWhatIsNoFileAndNeverOpensAPipeForWriting)
         }
     }
     EXPECT_FALSE(names.PipeWasOpenedForWriting());
-    EXPECT_TRUE(fs::is_fifo("pipe") && fs::is_socket("socket") && fs::is_empty("folder"));
+    EXPECT_TRUE(fs::is_fifo("pipe.htm") && fs::is_socket("socket.htm") && fs::is_empty("folder.htm"));
 }
 
 namespace {

@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 
 TNotFiles::TNotFiles()
 {
-    const fs::path pipe = fs::absolute("pipe");
-    const fs::path socketName = fs::absolute("socket");
-    const fs::path folder = fs::absolute("folder");
+    const fs::path pipe = fs::absolute("pipe.htm");
+    const fs::path socketName = fs::absolute("socket.htm");
+    const fs::path folder = fs::absolute("folder.htm");
     EXPECT_EQ(mkfifo(pipe.c_str(), 0644), 0) << std::strerror(errno);
     // Not blocking, so that it waits for nobody, and is no writer itself.
     FPipeReader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -31,9 +31,13 @@ TNotFiles::TNotFiles()
         << socketName << ": " << std::strerror(errno);
     EXPECT_EQ(listen(FSocket, 1), 0);
     fs::create_directory(folder);
+    // A device of the test's own where it may make one, so that a program that writes where it should not
+    // cannot put a file in the place of the system's, nor beside it.
+    fs::path device = fs::absolute("zero.htm");
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+        device = "/dev/zero";
 
-    FAll = {
-        {pipe, "a named pipe"}, {"/dev/zero", "a device"}, {socketName, "a socket"}, {folder, "a folder"}};
+    FAll = {{pipe, "a named pipe"}, {device, "a device"}, {socketName, "a socket"}, {folder, "a folder"}};
 }
 
 TNotFiles::~TNotFiles()

@@ -10,10 +10,10 @@ struct TNotAFile {
     std::string kind;           ///< as the program names it, such as "a named pipe"
 };
 
-/// A named pipe, a socket, a folder and a device (where the test may not make one, the system's /dev/zero).
-/// Opening the pipe waits for its other end, and reading the device never ends, so a test that is not refused
-/// them would hang: give it a TTimeBound. The read end of the pipe stays open in this object, which sees
-/// whoever opens it for writing.
+/// A named pipe, a socket, a folder and a device, each named as a page, so that no dialog adds an extension
+/// (where the test may not make one, the system's /dev/zero). Opening the pipe waits for its other end, and
+/// reading the device never ends, so a test that is not refused them would hang: give it a TTimeBound. The
+/// read end of the pipe stays open in this object, which sees whoever opens it for writing.
 class TNotFiles {
 public:
     TNotFiles();

@@ -178,8 +178,9 @@ TEST(DocumentFile, InsertsWholeLinesAfterTheCaretsAsOneStep)
     editor.Undo();
     EXPECT_EQ(editor.Text(), "one\ntwo");
 
+    // A file that cannot be read inserts nothing, not even an empty line.
     EXPECT_EQ(InsertFile(editor, "missing.htm", Ignore).status, TReadStatus::Failed);
-    EXPECT_EQ(editor.Text(), "one\n\ntwo");
+    EXPECT_EQ(editor.Text(), "one\ntwo");
 }
 
 TEST(DocumentFile, ChoosesTheCodePageFromTheBytes)

@@ -1,0 +1,149 @@
+#include "tests/app/program/Program.h"
+#include "tests/support/NotFiles.h"
+
+#include <QApplication>
+#include <QListView>
+
+using testing::ElementsAre;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Types the name into the field, key by key over what it held.
+void TypeName(QDialog& dialog, const QString& field, const TPath& path)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    auto& name = Child<QLineEdit>(dialog, field);
+    name.setFocus();
+    QTest::keyClick(&name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&name, QString::fromStdString(path.string()));
+}
+
+/// Types the name into a file dialog and presses Enter.
+void TypeFileName(QDialog& dialog, const TPath& path)
+{
+    Child<QListView>(dialog, "listView").clearSelection(); // which would count for more than the name
+    TypeName(dialog, "fileNameEdit", path);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+}
+
+/// A command that takes a file's name from the user, given the name to type wherever the user would.
+struct TPlace {
+    const char* name;
+    std::function<void(TProgram&, const TPath&)> use;
+    /// The name has to stand where the command looks for a file of its own, rather than be typed.
+    TPath fixedName = {};
+    /// A name without an extension is given one.
+    bool addsExtension = false;
+};
+
+/// In a file dialog: what such a dialog is given, rather than enters as a folder.
+const TPlace FileDialogPlaces[] = {
+    {"Open",
+     [](TProgram& program, const TPath& path) {
+         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
+         program.Run("FileOpenItem");
+     }},
+    {"Insert File",
+     [](TProgram& program, const TPath& path) {
+         program.Open("page.htm", "<p>\n");
+         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
+         program.Run("InsertFile1");
+         EXPECT_FALSE(program.form.ActiveDocument()->IsModified());
+     }},
+    {"New with Document Template",
+     [](TProgram& program, const TPath& path) {
+         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
+         program.Run("NewwithDocumentTemplate1");
+     }},
+    {"Import RTF",
+     [](TProgram& program, const TPath& path) {
+         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
+         program.Run("OpenRTFFile1");
+     }},
+    {"Save As",
+     [](TProgram& program, const TPath& path) {
+         program.Open("page.htm", "<p>\n");
+         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); }).WillCancel();
+         program.Run("FileSaveAsItem");
+         EXPECT_EQ(program.form.ActiveDocument()->Path(), absolute(TPath("page.htm")));
+     },
+     {},
+     true},
+    {"Save without HTML Tags",
+     [](TProgram& program, const TPath& path) {
+         program.Open("page.htm", "<p>\n");
+         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
+         program.Run("SavewithoutHTMLTags1");
+     },
+     {},
+     true},
+    {"Open URL",
+     [](TProgram& program, const TPath& path) {
+         program.user.Will([](QDialog& dialog) { TypeKeys(dialog, "http://127.0.0.1/page.html\r"); })
+             .Will([path](QDialog& dialog) { TypeFileName(dialog, path); })
+             .WillCancel();
+         program.Run("OpenURL1");
+     },
+     {},
+     true},
+};
+
+/// Where the name is typed into a field, or stands where the program keeps a file: a folder too.
+const TPlace NamedPlaces[] = {
+    {"Test",
+     [](TProgram& program, const TPath&) {
+         program.Open("page.htm", "<p>\n");
+         program.Run("TestHTMLDocument1");
+     },
+     "$$TEMP$$.htm"},
+    {"Custom buttons",
+     [](TProgram& program, const TPath&) {
+         program.user.Will([](QDialog& editor) {
+             TypeKeys(editor, "Two\t<2>\t\t\r");
+             editor.reject(); // which stays open when its button could not be saved
+         });
+         QTest::mouseClick(&Child<QAbstractButton>(program.form, "CustButton2"), Qt::RightButton);
+     },
+     "custom.htc"},
+};
+
+} // namespace
+
+TEST(NotAFile, EveryCommandRefusesAtOnceAndSaysWhatItIs)
+{
+    const TNotFiles names;
+    // Without the refusal, the program would wait for the pipe's other end, or read the device for ever.
+    const TTimeBound bound(120);
+    const auto tryAt = [&](const TPlace& place, const TNotAFile& given) {
+        SCOPED_TRACE(std::string(place.name) + ", " + given.kind);
+        TNotAFile name = given;
+        if (!place.fixedName.empty()) {
+            name.path = absolute(place.fixedName);
+            fs::rename(given.path, name.path);
+        }
+        {
+            TProgram program;
+            place.use(program, name.path);
+            EXPECT_THAT(program.user.TakeMessages(), ElementsAre("Error: " + TNotFiles::Refusal(name)));
+            program.form.close();
+        }
+        if (!place.fixedName.empty())
+            fs::rename(name.path, given.path);
+    };
+    for (const TNotAFile& name : names.All()) {
+        // A file dialog enters a folder, and gives the program none.
+        for (const TPlace& place : FileDialogPlaces) {
+            if (name.kind != "a folder" && (name.path.has_extension() || !place.addsExtension))
+                tryAt(place, name);
+        }
+        // Where the device is the system's own, it cannot be moved to stand in for a file of the program's.
+        for (const TPlace& place : NamedPlaces) {
+            if (place.fixedName.empty() || name.path.parent_path() == fs::current_path())
+                tryAt(place, name);
+        }
+    }
+    EXPECT_FALSE(names.PipeWasOpenedForWriting());
+}
