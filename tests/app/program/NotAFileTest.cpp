@@ -39,53 +39,37 @@ struct TPlace {
     bool addsExtension = false;
 };
 
+/// Runs the command, in the window of a page where `inPage`, and types the name into its file dialog, which
+/// the command may then give back to choose another.
+std::function<void(TProgram&, const TPath&)> Typed(const QString& command, bool inPage,
+                                                   bool givesBack = false)
+{
+    return [=](TProgram& program, const TPath& path) {
+        if (inPage)
+            program.Open("page.htm", "<p>\n");
+        program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
+        if (givesBack)
+            program.user.WillCancel();
+        program.Run(command);
+        if (inPage) {
+            EXPECT_EQ(program.form.ActiveDocument()->Path(), absolute(TPath("page.htm")));
+            EXPECT_EQ(program.Text(), "<p>");
+        }
+    };
+}
+
 /// In a file dialog: what such a dialog is given, rather than enters as a folder.
 const TPlace FileDialogPlaces[] = {
-    {"Open",
-     [](TProgram& program, const TPath& path) {
-         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
-         program.Run("FileOpenItem");
-     }},
-    {"Insert File",
-     [](TProgram& program, const TPath& path) {
-         program.Open("page.htm", "<p>\n");
-         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
-         program.Run("InsertFile1");
-         EXPECT_FALSE(program.form.ActiveDocument()->IsModified());
-     }},
-    {"New with Document Template",
-     [](TProgram& program, const TPath& path) {
-         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
-         program.Run("NewwithDocumentTemplate1");
-     }},
-    {"Import RTF",
-     [](TProgram& program, const TPath& path) {
-         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
-         program.Run("OpenRTFFile1");
-     }},
-    {"Save As",
-     [](TProgram& program, const TPath& path) {
-         program.Open("page.htm", "<p>\n");
-         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); }).WillCancel();
-         program.Run("FileSaveAsItem");
-         EXPECT_EQ(program.form.ActiveDocument()->Path(), absolute(TPath("page.htm")));
-     },
-     {},
-     true},
-    {"Save without HTML Tags",
-     [](TProgram& program, const TPath& path) {
-         program.Open("page.htm", "<p>\n");
-         program.user.Will([path](QDialog& dialog) { TypeFileName(dialog, path); });
-         program.Run("SavewithoutHTMLTags1");
-     },
-     {},
-     true},
+    {"Open", Typed("FileOpenItem", false)},
+    {"Insert File", Typed("InsertFile1", true)},
+    {"New with Document Template", Typed("NewwithDocumentTemplate1", false)},
+    {"Import RTF", Typed("OpenRTFFile1", false)},
+    {"Save As", Typed("FileSaveAsItem", true, true), {}, true},
+    {"Save without HTML Tags", Typed("SavewithoutHTMLTags1", true), {}, true},
     {"Open URL",
      [](TProgram& program, const TPath& path) {
-         program.user.Will([](QDialog& dialog) { TypeKeys(dialog, "http://127.0.0.1/page.html\r"); })
-             .Will([path](QDialog& dialog) { TypeFileName(dialog, path); })
-             .WillCancel();
-         program.Run("OpenURL1");
+         program.user.Will([](QDialog& dialog) { TypeKeys(dialog, "http://127.0.0.1/page.html\r"); });
+         Typed("OpenURL1", false, true)(program, path);
      },
      {},
      true},
