@@ -1,33 +1,11 @@
 #include "tests/app/program/Program.h"
 #include "tests/support/NotFiles.h"
 
-#include <QApplication>
-#include <QListView>
-
 using testing::ElementsAre;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Types the name into the field, key by key over what it held.
-void TypeName(QDialog& dialog, const QString& field, const TPath& path)
-{
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
-    auto& name = Child<QLineEdit>(dialog, field);
-    name.setFocus();
-    QTest::keyClick(&name, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&name, QString::fromStdString(path.string()));
-}
-
-/// Types the name into a file dialog and presses Enter.
-void TypeFileName(QDialog& dialog, const TPath& path)
-{
-    Child<QListView>(dialog, "listView").clearSelection(); // which would count for more than the name
-    TypeName(dialog, "fileNameEdit", path);
-    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
-}
 
 /// A command that takes a file's name from the user, given the name to type wherever the user would.
 struct TPlace {
