@@ -23,7 +23,9 @@ std::optional<std::string_view> KindOf(mode_t mode)
         return "a socket";
     if (S_ISDIR(mode))
         return "a folder";
-    return "no ordinary file";
+    if (S_ISLNK(mode))
+        return "a symbolic link"; // opened with O_NOFOLLOW
+    return "a special file";
 }
 
 void RefuseUnlessRegular(const TPath& path, int file)
