@@ -238,7 +238,7 @@ void SaveFile(TEditor& editor, const TPath& path)
         file.Write(block);
         file.Commit();
     } catch (const std::bad_alloc&) {
-        throw TFileError::Writing(path, "there is not enough memory, and the old file is left whole");
+        throw TFileError::Writing(path, "there is not enough memory; the old file is left whole");
     }
     if (becomesUtf8)
         editor.ConvertToUtf8();

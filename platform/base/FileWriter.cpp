@@ -114,7 +114,7 @@ void TFileWriter::Write(std::string_view bytes)
     if (FDraft)
         Require(WriteAll(FDraft.Descriptor(), bytes) == bytes.size());
     else if (!FStaged.Append(bytes))
-        throw Failure(FStaged);
+        throw FailureBeforeWriting(FStaged);
 }
 
 void TFileWriter::Commit()
@@ -176,7 +176,7 @@ void TFileWriter::OverwriteInPlace()
     const size_t overlap = std::min(oldSize, newSize);
     TStaging backup;
     if (!backup.AppendFrom(reader.Descriptor(), oldSize))
-        throw Failure(backup);
+        throw FailureBeforeWriting(backup);
 
     // The part that needs new room goes first, so a full disk shows before any old byte is touched.
     const bool hasRoom = FStaged.CopyTo(file, overlap, newSize - overlap) == newSize - overlap;
@@ -192,6 +192,15 @@ void TFileWriter::OverwriteInPlace()
     if (CutAt(file, oldSize) && backup.CopyTo(file, 0, touched) == touched)
         throw error;
     throw PutBackFailure(error, backup);
+}
+
+/// While the bytes are being kept aside, no old byte has been written over yet: that is said when memory ran
+/// short, which would otherwise sound as if anything might be lost.
+TFileError TFileWriter::FailureBeforeWriting(const TStaging& staging) const
+{
+    if (staging.Failure().empty())
+        return Failure(staging);
+    return TFileError::Writing(FPath, staging.Failure() + "; the old file is left whole");
 }
 
 /// Says that the old contents could not be put back either, and where they are kept, so that nothing is lost.

@@ -188,9 +188,9 @@ TEST(FileWriter, NamesTheTemporaryFolderWhenNeitherItNorMemoryCanHoldASave)
             writer.Write(block);
         ADD_FAILURE() << "64 MB fit in 16 MB of memory";
     } catch (const TFileError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to page: the temporary folder " +
-                                    fs::absolute("temporary").string() +
-                                    " is full, and the rest does not fit in memory.");
+        EXPECT_EQ(error.what(),
+                  "Unable to write to page: the temporary folder " + fs::absolute("temporary").string() +
+                      " is full, and the rest does not fit in memory; the old file is left whole.");
     }
     EXPECT_EQ(ReadWholeFile("hard"), "old");
 }

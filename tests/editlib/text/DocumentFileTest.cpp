@@ -445,9 +445,8 @@ TEST(DocumentFile, ASaveShortOfMemoryNamesTheFileAndLeavesItWhole)
         SaveFile(editor, "out.htm");
         ADD_FAILURE() << "saved";
     } catch (const TFileError& error) {
-        EXPECT_STREQ(
-            error.what(),
-            "Unable to write to out.htm: there is not enough memory, and the old file is left whole.");
+        EXPECT_STREQ(error.what(),
+                     "Unable to write to out.htm: there is not enough memory; the old file is left whole.");
     }
     EXPECT_EQ(ReadWholeFile("out.htm"), "old");
     EXPECT_TRUE(editor.Document().IsDueForUtf8());
