@@ -109,6 +109,12 @@ void OpenRTFFile1Click(TMainForm& form)
 
     const TPath converted = WorkDirForWriting() / "$$$.rtf";
     if (const TRtfResult result = ConvertRtf(*source, converted); result != TRtfResult::Converted) {
+        // The converter has refused it without waiting; only its words are looked for here.
+        if (const std::optional<std::string_view> kind = NotAFileKind(*source);
+            kind && result == TRtfResult::CannotRead) {
+            ShowError(&form, TFileError::NotAFile(*source, *kind).what());
+            return;
+        }
         ShowError(&form,
                   "Unable to import " + source->string() + ": " + ImportFailure(result, converted) + ".");
         return;

@@ -2,6 +2,8 @@
 
 #include "platform/base/FileWriter.h"
 
+#include <new>
+
 namespace {
 
 /// Takes a file apart into lines. What follows the last LF is a line too, even when it is empty.
@@ -13,8 +15,11 @@ public:
             FFile.emplace(path);
             std::error_code unknown;
             FFileSize = file_size(path, unknown);
-        } catch (const TFileError&) {
-            FResult = {TReadStatus::Failed, FileExists(path)};
+        } catch (const TFileError& error) {
+            // Nothing of it goes in, not even the empty line that a file without bytes would give.
+            FResult = {.status = TReadStatus::Failed, .leftUnread = FileExists(path), .tookNothing = true};
+            if (NotAFileKind(path))
+                FResult.failure = error.what();
         }
         constexpr size_t examined = 512;
         FHasCarriageReturn = HasBytes() && FBlock.substr(0, examined).find('\r') != std::string_view::npos;
@@ -119,6 +124,13 @@ bool WrapLineBeforeLast(TStrings& lines, int column, TCodePage codePage)
     return pieces.size() > 1;
 }
 
+TReadResult NothingTaken(TReadResult result)
+{
+    result.leftUnread = true;
+    result.tookNothing = true;
+    return result;
+}
+
 } // namespace
 
 TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& progress)
@@ -143,7 +155,7 @@ TReadResult LoadFile(TEditor& editor, const TPath& path, const TReadProgress& pr
     } while (reader.HasMore());
 
     if (lines.empty())
-        return {.status = reader.Result().status, .leftUnread = true, .tookNothing = true};
+        return NothingTaken(reader.Result());
     if (reader.AtEnd() && lines.back().empty())
         lines.pop_back();
     // The host shows the last report until something else happens, so it must be the whole count.
@@ -172,7 +184,7 @@ TReadResult InsertFile(TEditor& editor, const TPath& path, const TReadProgress& 
             reader.StopAsTooBig();
     } while (reader.HasMore());
     if (text.empty())
-        return {.status = reader.Result().status, .leftUnread = true, .tookNothing = true};
+        return NothingTaken(reader.Result());
     // A byte order mark belongs at the start of a file, never inside a document.
     if (std::string_view(text).substr(1).starts_with(Utf8ByteOrderMark))
         text.erase(1, Utf8ByteOrderMark.size());
@@ -202,12 +214,32 @@ void SaveFile(TEditor& editor, const TPath& path)
     TDocument& document = editor.Document();
     const bool becomesUtf8 = document.IsDueForUtf8();
     const std::string_view lineEnd = document.LineEnds() == TLineEnds::Dos ? "\r\n" : "\n";
-    std::string contents;
-    for (int line = 0; line < document.Lines().Count(); ++line) {
-        const std::string_view bytes = document.Lines()[line];
-        contents.append(becomesUtf8 ? FromCodePage(bytes, TCodePage::Windows1252) : bytes).append(lineEnd);
+    // The lines go out as they come, gathered into blocks, so that a document that fits in memory needs no
+    // second copy of itself to be saved. A long line goes out as it is.
+    constexpr size_t blockSize = 256 * 1024;
+    try {
+        TFileWriter file(path);
+        std::string block;
+        const auto put = [&](std::string_view bytes) {
+            if (block.size() + bytes.size() > blockSize) {
+                file.Write(block);
+                block.clear();
+            }
+            if (bytes.size() >= blockSize)
+                file.Write(bytes);
+            else
+                block.append(bytes);
+        };
+        for (int line = 0; line < document.Lines().Count(); ++line) {
+            const std::string_view bytes = document.Lines()[line];
+            put(becomesUtf8 ? FromCodePage(bytes, TCodePage::Windows1252) : bytes);
+            put(lineEnd);
+        }
+        file.Write(block);
+        file.Commit();
+    } catch (const std::bad_alloc&) {
+        throw TFileError::Writing(path, "there is not enough memory; the old file is left whole");
     }
-    WriteWholeFile(path, contents);
     if (becomesUtf8)
         editor.ConvertToUtf8();
     document.MarkSaved();

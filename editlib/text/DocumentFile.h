@@ -24,6 +24,8 @@ struct TReadResult {
     /// Nothing of the file went in, and the document was left alone: the file was refused, or its first line
     /// alone goes beyond the byte limit.
     bool tookNothing = false;
+    /// Of a failed read, why, where more is known than that it failed: what the name leads to is no file.
+    std::string failure;
 };
 
 /// Is told now and then how many lines have been read; when a file is opened, also how many in the end.

@@ -93,6 +93,8 @@ void TSuperEdit::FinishReading(const TReadResult& result, std::string_view path)
     ShowChanges();
     if (result.status == TReadStatus::TooBig)
         ShowBox({"File is too big.", "Error", TBoxIcon::Error});
+    else if (result.status == TReadStatus::Failed && !result.failure.empty())
+        ShowBox({result.failure, "Error", TBoxIcon::Error});
     else if (result.status == TReadStatus::Failed)
         ShowBox({"Error Reading File.", "Error", TBoxIcon::Error});
     else if (result.status == TReadStatus::Refused)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -79,8 +80,7 @@ void CopyExtendedAttributes(int from, int to)
 } // namespace
 
 TFileWriter::TFileWriter(const TPath& path, TFileAccess access)
-    : FPath(path), FAccess(access), FTarget(FollowLinks(path)),
-      FOldFile(open(FTarget.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+    : FPath(path), FAccess(access), FTarget(FollowLinks(path)), FOldFile(OpenRegularFile(FTarget, O_WRONLY))
 {
     if (!FOldFile) {
         struct stat status {};
@@ -93,8 +93,6 @@ TFileWriter::TFileWriter(const TPath& path, TFileAccess access)
 
     struct stat old {};
     Require(fstat(FOldFile.Descriptor(), &old) == 0);
-    if (!S_ISREG(old.st_mode))
-        throw TFileError::Writing(FPath, "it is not an ordinary file");
     // The system lets root write to anything, but a file marked read-only is meant to stay as it is.
     if (HasNoWriteBits(old.st_mode))
         throw TFileError::Writing(FPath, ReadOnlyReason);
@@ -116,7 +114,7 @@ void TFileWriter::Write(std::string_view bytes)
     if (FDraft)
         Require(WriteAll(FDraft.Descriptor(), bytes) == bytes.size());
     else if (!FStaged.Append(bytes))
-        throw Failure(FStaged);
+        throw FailureBeforeWriting(FStaged);
 }
 
 void TFileWriter::Commit()
@@ -128,6 +126,8 @@ void TFileWriter::Commit()
     // Without the wait for the disk, a power cut could leave an empty file in place of the old one.
     if (FOldFile)
         Require(fsync(FDraft.Descriptor()) == 0);
+    else if (const std::optional<std::string_view> kind = NotAFileKind(FTarget))
+        throw TFileError::NotAFile(FPath, *kind); // what took the name while the file was being written
     Require(FDraft.Close() && rename(FDraftPath.c_str(), FTarget.c_str()) == 0);
     FDraftPath.clear();
 }
@@ -164,29 +164,62 @@ void TFileWriter::DiscardDraft()
 void TFileWriter::OverwriteInPlace()
 {
     const int file = FOldFile.Descriptor();
-    const TFileHandle reader(open(FTarget.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const TFileHandle reader(OpenRegularFile(FTarget, O_RDONLY));
     struct stat old {};
     Require(reader && fstat(reader.Descriptor(), &old) == 0 &&
             (FAccess != TFileAccess::OwnerOnly || fchmod(file, OwnerOnlyMode) == 0));
     const size_t oldSize = old.st_size;
     const size_t newSize = FStaged.Size();
 
-    // What the new contents will cover of the old is kept aside, to be put back on failure.
+    // The old bytes are kept aside, to be put back on failure. All of them, since a failure after the cut
+    // would otherwise lose the old end of a file that gets shorter.
     const size_t overlap = std::min(oldSize, newSize);
     TStaging backup;
-    if (!backup.AppendFrom(reader.Descriptor(), overlap))
-        throw Failure(backup);
+    if (!backup.AppendFrom(reader.Descriptor(), oldSize))
+        throw FailureBeforeWriting(backup);
 
     // The part that needs new room goes first, so a full disk shows before any old byte is touched.
-    const bool hasRoom = FStaged.CopyTo(file, overlap, newSize - overlap);
-    if (hasRoom && FStaged.CopyTo(file, 0, overlap) && CutAt(file, newSize) && fsync(file) == 0)
+    const bool hasRoom = FStaged.CopyTo(file, overlap, newSize - overlap) == newSize - overlap;
+    const size_t covered = hasRoom ? FStaged.CopyTo(file, 0, overlap) : 0;
+    const bool isCut = covered == overlap && CutAt(file, newSize);
+    if (isCut && fsync(file) == 0)
         return;
-    // The first failure is the one to tell, whatever putting the old bytes back does to the error number.
+    // The first failure is the one that stopped the save, whatever putting the old bytes back does to the
+    // error number.
     const TFileError error = Failure(FStaged);
-    if (hasRoom)
-        backup.CopyTo(file, 0, overlap);
-    CutAt(file, oldSize);
-    throw error;
+    // Only what was written over goes back: a byte that was never touched needs no room to stay.
+    const size_t touched = isCut ? oldSize : covered;
+    if (CutAt(file, oldSize) && backup.CopyTo(file, 0, touched) == touched)
+        throw error;
+    throw PutBackFailure(error, backup);
+}
+
+/// While the bytes are being kept aside, no old byte has been written over yet: that is said when memory ran
+/// short, which would otherwise sound as if anything might be lost.
+TFileError TFileWriter::FailureBeforeWriting(const TStaging& staging) const
+{
+    if (staging.Failure().empty())
+        return Failure(staging);
+    return TFileError::Writing(FPath, staging.Failure() + "; the old file is left whole");
+}
+
+/// Says that the old contents could not be put back either, and where they are kept, so that nothing is lost.
+TFileError TFileWriter::PutBackFailure(const TFileError& failure, TStaging& backup) const
+{
+    const std::string reason = backup.Failure().empty() ? WriteFailureReason(errno) : backup.Failure();
+    std::string words = std::string(failure.what()) + "  Its old contents could not be put back either" +
+                        (reason.empty() ? "" : " (" + reason + ")");
+    const std::string stem = FTarget.filename().string() + ".old";
+    const char* home = std::getenv("HOME");
+    std::error_code unknown;
+    for (const TPath& folder :
+         {TemporaryFolder(), absolute(FTarget, unknown).parent_path(), TPath(home ? home : "")}) {
+        if (folder.empty())
+            continue;
+        if (const std::optional<TPath> kept = backup.KeepIn(folder, stem))
+            return TFileError::Worded(words + ", and are kept in " + kept->string() + ".");
+    }
+    return TFileError::Worded(words + ", nor kept in another file.");
 }
 
 void TFileWriter::Require(bool succeeded) const
@@ -215,6 +248,9 @@ void ClaimTemporaryFile(const TPath& path)
     if (lstat(path.c_str(), &status) == 0) {
         if (S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid())
             return;
+        // A link goes, but a pipe, a device or a folder by that name is somebody's, and no scratch file.
+        if (const std::optional<std::string_view> kind = NotAFileKind(path); kind && !S_ISLNK(status.st_mode))
+            throw TFileError::NotAFile(path, *kind);
         unlink(path.c_str());
     }
     if (!TFileHandle(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, UsualMode)))

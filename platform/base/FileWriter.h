@@ -28,6 +28,8 @@ private:
     void OverwriteInPlace();
     void Require(bool succeeded) const;
     TFileError Failure(const TStaging& staging) const;
+    TFileError FailureBeforeWriting(const TStaging& staging) const;
+    TFileError PutBackFailure(const TFileError& failure, TStaging& backup) const;
 
     TPath FPath;
     TFileAccess FAccess;

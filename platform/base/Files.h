@@ -23,6 +23,11 @@ public:
         return reason.empty() ? Writing(path)
                               : TFileError(Writing(path).what() + (": " + std::string(reason) + "."));
     }
+    /// The name leads to something that is no file, `kind` such as "a named pipe".
+    static TFileError NotAFile(const TPath& path, std::string_view kind)
+    {
+        return TFileError(path.string() + " is " + std::string(kind) + ", not a file.");
+    }
     /// One of the above as its words came back from the library that met it.
     static TFileError Worded(const std::string& words) { return TFileError(words); }
 
@@ -48,10 +53,20 @@ private:
     int FDescriptor;
 };
 
+/// What a name leads to when that is no regular file, such as "a named pipe" or "a folder"; nothing when it
+/// is a regular file, or there is nothing by that name. It only looks, so it never waits.
+std::optional<std::string_view> NotAFileKind(const TPath& path);
+
+/// Opens by a name that a user gave, with `open`'s flags, only a regular file: a named pipe, a device, a
+/// socket or a folder is refused at once, without being opened for reading or writing, since opening a pipe
+/// waits for its other end and reading a device may never end. Throws TFileError::NotAFile for those; answers
+/// no handle, with `errno` saying why, where the name cannot be opened.
+TFileHandle OpenRegularFile(const TPath& path, int flags);
+
 /// Reads a file block by block.
 class TFileReader {
 public:
-    /// Throws TFileError when the file cannot be opened, or is a folder.
+    /// Throws TFileError when the file cannot be opened, or is no regular file (OpenRegularFile).
     explicit TFileReader(const TPath& path);
 
     /// The next bytes, valid until the next call; none at the end of the file. Throws TFileError.

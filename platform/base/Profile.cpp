@@ -193,6 +193,8 @@ void TProfile::ReplaceSection(std::string_view section,
 
 void TProfile::Save() const
 {
+    if (const std::optional<std::string_view> kind = NotAFileKind(FPath))
+        throw TFileError::NotAFile(FPath, *kind);
     if (FUnreadable)
         throw TFileError::Writing(FPath);
     // Written back: the file keeps its bytes, and a second mark behind it must not move to the front.

@@ -5,21 +5,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <new>
+#include <random>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t BlockSize = 256 * 1024;
-
-/// The folder of the system's temporary files, as the user named it, whether it exists or not.
-TPath TemporaryFolder()
-{
-    for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
-        if (const char* folder = std::getenv(name); folder && *folder)
-            return folder;
-    }
-    return "/tmp";
-}
 
 /// What is wrong with the temporary folder, after its name.
 std::string_view FolderFailureReason(int error)
@@ -52,6 +43,15 @@ TFileHandle AnonymousFile(const TPath& folder)
 }
 
 } // namespace
+
+TPath TemporaryFolder()
+{
+    for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const char* folder = std::getenv(name); folder && *folder)
+            return folder;
+    }
+    return "/tmp";
+}
 
 size_t WriteAll(int file, std::string_view bytes)
 {
@@ -92,12 +92,15 @@ bool TStaging::AppendFrom(int file, size_t size)
     return true;
 }
 
-bool TStaging::CopyTo(int file, size_t offset, size_t size)
+size_t TStaging::CopyTo(int file, size_t offset, size_t size)
 {
     std::string block;
-    for (size_t done = 0; done < size;) {
+    size_t done = 0;
+    while (done < size) {
         const size_t at = offset + done;
         std::string_view bytes;
+        if (at >= Size())
+            break;
         if (at >= FInFolder) {
             bytes = std::string_view(FInMemory).substr(at - FInFolder, size - done);
         } else {
@@ -108,15 +111,42 @@ bool TStaging::CopyTo(int file, size_t offset, size_t size)
             if (count <= 0) {
                 FFailure =
                     "what waited in the temporary folder " + FFolder.string() + " could not be read back";
-                return false;
+                break;
             }
             bytes = std::string_view(block.data(), count);
         }
-        if (lseek(file, static_cast<off_t>(at), SEEK_SET) < 0 || WriteAll(file, bytes) != bytes.size())
-            return false;
-        done += bytes.size();
+        if (lseek(file, static_cast<off_t>(at), SEEK_SET) < 0)
+            break;
+        const size_t written = WriteAll(file, bytes);
+        done += written;
+        if (written != bytes.size())
+            break;
     }
-    return true;
+    return done;
+}
+
+std::optional<TPath> TStaging::KeepIn(const TPath& folder, const std::string& stem)
+{
+    constexpr int attempts = 8;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        TPath path = folder / (stem + "-" + std::to_string(std::random_device()() % 1000000));
+        // The bytes that wait in the temporary folder need no more room there to be given a name.
+        if (FFile && FInMemory.empty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(FFile.Descriptor());
+            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                return path;
+        }
+        TFileHandle kept(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!kept && errno == EEXIST)
+            continue;
+        if (kept && CopyTo(kept.Descriptor(), 0, Size()) == Size() && fsync(kept.Descriptor()) == 0 &&
+            kept.Close())
+            return path;
+        if (kept)
+            unlink(path.c_str());
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 /// Takes from the front of `bytes` what the folder still takes; true when that was all of them.

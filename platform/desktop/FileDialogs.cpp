@@ -88,6 +88,11 @@ std::optional<TPath> ChooseFileToSave(QWidget* owner, const TFileDialog& options
 
 bool MayOverwrite(QWidget* owner, const TPath& path)
 {
+    // Nothing is written over what is no file, so that is said at once, before any question or connection.
+    if (const std::optional<std::string_view> kind = NotAFileKind(path)) {
+        ShowError(owner, TFileError::NotAFile(path, *kind).what());
+        return false;
+    }
     return !FileExists(path) || ShowMessageBox(owner, {.text = path.string() + " already exists.  Overwrite?",
                                                        .caption = "Confirm",
                                                        .icon = TBoxIcon::Question,

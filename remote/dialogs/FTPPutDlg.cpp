@@ -43,6 +43,10 @@ void TFTPPutDlg::PutFileButtonClick()
         ShowError(this, "File not Found: " + path.string());
         return;
     }
+    if (const std::optional<std::string_view> kind = NotAFileKind(path)) {
+        ShowError(this, TFileError::NotAFile(path, *kind).what());
+        return;
+    }
     if (RemoteFileEdit->text().isEmpty())
         SetLocalFile(path);
 

@@ -1,10 +1,18 @@
 #include "platform/base/FileWriter.h"
 #include "tests/support/Limits.h"
+#include "tests/support/NotFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -118,7 +126,6 @@ TEST(FileWriter, SaysWhyItCannotWrite)
     const std::pair<const char*, const char*> cases[] = {
         {"locked", "the file is read-only"},
         {"gone/page", "the folder does not exist"},
-        {"folder", "it is a folder"},
         {"closed/page", "permission denied"},
         {"page", "the file would be larger than the system allows"},
         {"linked", "the file would be larger than the system allows"},
@@ -181,9 +188,9 @@ TEST(FileWriter, NamesTheTemporaryFolderWhenNeitherItNorMemoryCanHoldASave)
             writer.Write(block);
         ADD_FAILURE() << "64 MB fit in 16 MB of memory";
     } catch (const TFileError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to page: the temporary folder " +
-                                    fs::absolute("temporary").string() +
-                                    " is full, and the rest does not fit in memory.");
+        EXPECT_EQ(error.what(),
+                  "Unable to write to page: the temporary folder " + fs::absolute("temporary").string() +
+                      " is full, and the rest does not fit in memory; the old file is left whole.");
     }
     EXPECT_EQ(ReadWholeFile("hard"), "old");
 }
@@ -209,4 +216,97 @@ TEST(FileWriter, AFullDiskInTheMiddleOfAWriteInPlacePutsTheOldBytesBack)
         EXPECT_STREQ(error.what(), "Unable to write to disk/page: no space left on the disk.");
     }
     EXPECT_TRUE(ReadWholeFile("disk/hard") == old);
+}
+
+TEST(FileWriter, RefusesAtOnceWhatIsNoFileAndNeverOpensAPipeForWriting)
+{
+    const TNotFiles names;
+    const TTimeBound bound(20);
+    for (const TNotAFile& name : names.All()) {
+        for (const bool writes : {false, true}) {
+            try {
+                if (writes)
+                    WriteWholeFile(name.path, "new");
+                else
+                    ReadWholeFile(name.path);
+                ADD_FAILURE() << name.path << (writes ? " was written" : " was read");
+            } catch (const TFileError& error) {
+                EXPECT_EQ(error.what(), TNotFiles::Refusal(name));
+            }
+        }
+    }
+    EXPECT_FALSE(names.PipeWasOpenedForWriting());
+    EXPECT_TRUE(fs::is_fifo("pipe.htm") && fs::is_socket("socket.htm") && fs::is_empty("folder.htm"));
+}
+
+namespace {
+
+/// In a process of its own, in which the system refuses to change the size of any file, as a failing disk
+/// may: writes `contents` over `path` in place, and answers what was said.
+std::string WriteWhereNoSizeChanges(const TPath& path, const std::string& contents)
+{
+    int words[2];
+    EXPECT_EQ(pipe(words), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(words[0]);
+        sock_filter rules[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_ftruncate, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{.len = std::size(rules), .filter = rules};
+        std::string said = "no filter";
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0) {
+            try {
+                WriteWholeFile(path, contents);
+                said = "written";
+            } catch (const TFileError& error) {
+                said = error.what();
+            }
+        }
+        WriteAll(words[1], said);
+        _exit(0);
+    }
+    close(words[1]);
+    std::string said;
+    char block[4096];
+    for (ssize_t count; (count = read(words[0], block, sizeof block)) > 0;)
+        said.append(block, count);
+    close(words[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
+
+} // namespace
+
+TEST(FileWriter, SaysWhenTheOldBytesCannotBePutBackAndWhereTheyAreKept)
+{
+    const std::string old = std::string(300, 'o') + "end";
+    WriteWholeFile("page", old);
+    fs::create_hard_link("page", "hard");
+    const std::string said = WriteWhereNoSizeChanges("page", std::string(200, 'n'));
+    if (said == "no filter")
+        GTEST_SKIP() << "This test needs a system call filter, which this machine refuses.";
+    const std::string first = "Unable to write to page: the disk reported an error.";
+    const std::string then = "  Its old contents could not be put back either (the disk reported an error), "
+                             "and are kept in ";
+    ASSERT_TRUE(said.starts_with(first + then) && said.ends_with(".")) << said;
+    const TPath kept = said.substr(first.size() + then.size(), said.size() - first.size() - then.size() - 1);
+    EXPECT_EQ(kept.parent_path(), TemporaryFolder());
+    EXPECT_TRUE(ReadWholeFile(kept) == old) << kept;
+    fs::remove(kept);
+}
+
+TEST(FileWriter, StagingAskedForMoreThanItHoldsWritesWhatItHas)
+{
+    const TTimeBound bound(10);
+    TStaging staging;
+    ASSERT_TRUE(staging.Append("held"));
+    const TFileHandle file(open("copy", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    EXPECT_EQ(staging.CopyTo(file.Descriptor(), 2, 10), 2U);
+    EXPECT_EQ(staging.CopyTo(file.Descriptor(), 9, 1), 0U);
+    EXPECT_EQ(ReadWholeFile("copy"), std::string("\0\0ld", 4));
 }

@@ -112,3 +112,20 @@ void EnterFileName(QDialog& fileDialog, const TPath& path)
     Child<QListView>(fileDialog, "listView").clearSelection(); // which would count for more than the name
     SetText(&Child<QLineEdit>(fileDialog, "fileNameEdit"), absolute(path).string());
 }
+
+void TypeName(QDialog& dialog, const QString& field, const TPath& path)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    auto& name = Child<QLineEdit>(dialog, field);
+    name.setFocus();
+    QTest::keyClick(&name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&name, QString::fromStdString(path.string()));
+}
+
+void TypeFileName(QDialog& fileDialog, const TPath& path)
+{
+    Child<QListView>(fileDialog, "listView").clearSelection();
+    TypeName(fileDialog, "fileNameEdit", path);
+    QTest::keyClick(fileDialog.focusWidget(), Qt::Key_Return);
+}

@@ -61,6 +61,10 @@ inline void Click(const QObject& parent, const QString& name)
 void TypeKeys(QWidget& window, std::string_view keys);
 
 void EnterFileName(QDialog& fileDialog, const TPath& path);
+/// Types the name into the dialog's field, key by key over what it held.
+void TypeName(QDialog& dialog, const QString& field, const TPath& path);
+/// Types the name into a file dialog and presses Enter.
+void TypeFileName(QDialog& fileDialog, const TPath& path);
 
 /// Puts the text on the clipboard and pastes it with Ctrl+V over what the field holds, or at its end.
 enum class TPasteAt { AllOfIt, End };

@@ -163,7 +163,7 @@ TEST(FileMenu, AFailedSaveSaysWhyBeforeItAsksForAName)
     const struct {
         const char* path;
         std::function<void(TScriptedUser&)> spoil;
-        const char* reason;
+        const char* reason; ///< or, after the name, why it is refused
     } cases[] = {
         {"page.htm", [](TScriptedUser&) { fs::permissions("page.htm", fs::perms(0444)); },
          "the file is read-only"},
@@ -174,7 +174,7 @@ TEST(FileMenu, AFailedSaveSaysWhyBeforeItAsksForAName)
              fs::create_directory("page.htm");
              user.WillAnswer(QMessageBox::Yes); // to "has changed since it was opened"
          },
-         "it is a folder"},
+         " is a folder, not a file."},
         {"page.htm",
          [](TScriptedUser&) {
              setrlimit(RLIMIT_FSIZE, std::array{rlimit{1, RLIM_INFINITY}}.data());
@@ -191,7 +191,9 @@ TEST(FileMenu, AFailedSaveSaysWhyBeforeItAsksForAName)
             if (closing)
                 program.user.WillAnswer(QMessageBox::Yes);
             spoil(program.user);
-            const std::string error = "Error: Unable to write to " + Full(path) + ": " + reason + ".";
+            const std::string error = reason[0] == ' '
+                                          ? "Error: " + Full(path) + reason
+                                          : "Error: Unable to write to " + Full(path) + ": " + reason + ".";
             program.user.Will([&](QDialog& saveAs) {
                 EXPECT_THAT(program.user.TakeMessages(), testing::Contains(error)) << "before Save As";
                 saveAs.reject();

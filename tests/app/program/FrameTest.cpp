@@ -55,7 +55,7 @@ TEST(Frame, SettingsThatCannotBeUsedDoNotStopTheProgram)
     EXPECT_FALSE(Child<QWidget>(program.form, "CommonPanel").isVisible());
     EXPECT_TRUE(program.form.close());
     EXPECT_THAT(program.user.TakeMessages(),
-                ElementsAre(HasSubstr("Unable to write to"), HasSubstr("Unable to write to")));
+                ElementsAre(HasSubstr("is a folder, not a file."), HasSubstr("is a folder, not a file.")));
 }
 
 TEST(Frame, TheEditorFontDialogStartsFromTheDocumentsFont)

@@ -1,6 +1,7 @@
 #include "tests/app/program/Program.h"
 #include "tests/remote/DialogSteps.h"
 #include "tests/remote/ScriptedServer.h"
+#include "tests/support/NotFiles.h"
 
 #include <QTimer>
 
@@ -108,4 +109,36 @@ TEST(RemoteCommands, OpenUrlStopsOnCancelOrEscAndKeepsTheOldFile)
         EXPECT_EQ(program.Text(), "next");
         program.user.TakeMessages();
     }
+}
+
+TEST(RemoteCommands, PutAndGetRefuseAtOnceALocalNameThatIsNoFile)
+{
+    const TNotFiles names;
+    const TTimeBound bound(120); // a pipe would hold the program without the refusal
+    for (const TNotAFile& name : names.All()) {
+        SCOPED_TRACE(name.kind);
+        TProgram program;
+        program.Open("page.htm", "page\n");
+        const TStrings refused{"Error: " + TNotFiles::Refusal(name)};
+        program.user.Will([&](QDialog& dialog) {
+            LogIn(dialog, getenv("VORNIK_VSFTPD"));
+            TypeName(dialog, "LocalFileEdit", name.path);
+            Click(dialog, "PutFileButton");
+            EXPECT_EQ(program.user.TakeMessages(), refused);
+            dialog.reject();
+        });
+        program.Run("SaveAsRemote1");
+        // A file dialog enters a folder, and gives the program none.
+        if (name.kind == "a folder" || !name.path.has_extension())
+            continue;
+        program.user.Will([&](QDialog& dialog) {
+            LogIn(dialog, getenv("VORNIK_VSFTPD"));
+            program.user.Will([&](QDialog& fileDialog) { TypeFileName(fileDialog, name.path); }).WillCancel();
+            Click(dialog, "GetFileButton");
+            EXPECT_EQ(program.user.TakeMessages(), refused);
+            dialog.reject();
+        });
+        program.Run("OpenRemote1");
+    }
+    EXPECT_FALSE(names.PipeWasOpenedForWriting());
 }

@@ -178,8 +178,9 @@ TEST(DocumentFile, InsertsWholeLinesAfterTheCaretsAsOneStep)
     editor.Undo();
     EXPECT_EQ(editor.Text(), "one\ntwo");
 
+    // A file that cannot be read inserts nothing, not even an empty line.
     EXPECT_EQ(InsertFile(editor, "missing.htm", Ignore).status, TReadStatus::Failed);
-    EXPECT_EQ(editor.Text(), "one\n\ntwo");
+    EXPECT_EQ(editor.Text(), "one\ntwo");
 }
 
 TEST(DocumentFile, ChoosesTheCodePageFromTheBytes)
@@ -426,4 +427,52 @@ TEST(DocumentFile, InsertsNoByteOrderMark)
     TMarkedEditor empty;
     InsertFile(empty, "in.htm", Ignore);
     EXPECT_EQ(empty.Text(), "\n<p>caf\xC3\xA9");
+}
+
+TEST(DocumentFile, ASaveShortOfMemoryNamesTheFileAndLeavesItWhole)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer lets no limit of memory hold.";
+#endif
+    // The accents are converted as the page is saved, which takes memory that is not there.
+    TMarkedEditor editor;
+    Open(editor, std::string(32 << 20, '\xE9') + "\n");
+    editor.InsertText("<meta charset=utf-8>");
+    ASSERT_TRUE(editor.Document().IsDueForUtf8());
+    WriteWholeFile("out.htm", "old");
+    try {
+        const TMemoryLimit limit(8 << 20);
+        SaveFile(editor, "out.htm");
+        ADD_FAILURE() << "saved";
+    } catch (const TFileError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Unable to write to out.htm: there is not enough memory; the old file is left whole.");
+    }
+    EXPECT_EQ(ReadWholeFile("out.htm"), "old");
+    EXPECT_TRUE(editor.Document().IsDueForUtf8());
+}
+
+TEST(DocumentFile, ASaveNeedsNoSecondCopyOfTheDocument)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The address sanitizer lets no limit of memory hold.";
+#endif
+    // 60 MB, in lines as a page has them, saved beside the old file and, for a hard link, in place.
+    const std::string line(3998, 'x');
+    constexpr int lineCount = 15'000;
+    WriteWholeFile("linked.htm", "old");
+    std::filesystem::create_hard_link("linked.htm", "hard.htm");
+    for (const char* path : {"new.htm", "linked.htm"}) {
+        TMarkedEditor editor;
+        editor.Document().Load(TStrings(lineCount, line), TLineEnds::Dos, false);
+        {
+            const TMemoryLimit limit(20 << 20);
+            SaveFile(editor, path);
+        }
+        std::string saved;
+        for (int at = 0; at < lineCount; ++at)
+            saved.append(line).append("\r\n");
+        EXPECT_TRUE(ReadWholeFile(path) == saved) << path;
+    }
+    EXPECT_TRUE(ReadWholeFile("hard.htm") == ReadWholeFile("linked.htm"));
 }
