@@ -85,15 +85,17 @@ std::vector<std::string> LinesOfEachScript(size_t length)
     return result;
 }
 
-std::vector<std::string> FullyQualifiedEmoji()
+std::vector<std::string> EmojiOfTheTest()
 {
     // "1F600                                                  ; fully-qualified     # 😀 E1.0 grinning face"
     std::vector<std::string> emoji;
     std::ifstream file = OpenDataFile("emoji/emoji-test.txt");
     for (std::string line; std::getline(file, line);) {
         const size_t semicolon = line.find(';');
+        const bool isJoined = line.substr(0, semicolon).find("200D") != std::string::npos;
         if (line.empty() || line[0] == '#' || semicolon == std::string::npos ||
-            line.find("; fully-qualified") == std::string::npos)
+            !(line.find("; fully-qualified") != std::string::npos ||
+              (isJoined && line.find("; minimally-qualified") != std::string::npos)))
             continue;
         std::istringstream codes(line.substr(0, semicolon));
         std::string text;

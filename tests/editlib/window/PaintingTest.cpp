@@ -1,4 +1,5 @@
 #include "tests/editlib/window/Host.h"
+#include "tests/support/UnicodeData.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -221,11 +222,12 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
         "\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x94\xA5",                     // heart on fire
         "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xE2\x9A\xA7\xEF\xB8\x8F",         // transgender flag
         "\xF0\x9F\x91\xA9\xE2\x80\x8D\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x91\xA8", // couple
-        "1\xEF\xB8\x8F\xE2\x83\xA3",
-        "#\xEF\xB8\x8F\xE2\x83\xA3",
+        "1\xEF\xB8\x8F\xE2\x83\xA3", "#\xEF\xB8\x8F\xE2\x83\xA3",
         "*\xEF\xB8\x8F\xE2\x83\xA3", // keycaps
         "\xE2\x9C\x94\xEF\xB8\x8F",  // check mark
-    };
+        // Pictures by default, which text fonts also hold, and sequences of them with parts from text fonts.
+        "\u2B50", "\u2615", "\u231B", "\u2693", "\U0001F408", "\u26F5", "\u231A", "\U0001F426\u200D\u2B1B",
+        "\U0001F3C4\u200D\u2642", "\u261D\U0001F3FD", "\u2764\u200D\U0001F525"};
     const std::string symbols[] = {"\xE2\x9D\xA4\xEF\xB8\x8F", "\xE2\x98\xBA\xEF\xB8\x8F",
                                    "\xE2\x98\x80\xEF\xB8\x8F"}; // heart, smile, sun
     for (const int weight : {0, FW_BOLD}) {
@@ -237,6 +239,69 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
             const TShown symbolShown = shown(symbol, weight);
             EXPECT_EQ(symbolShown.width, single) << symbol;
             EXPECT_TRUE(symbolShown.isColored) << symbol;
+        }
+    }
+}
+
+// Every emoji that browsers draw in colour, those that are pictures by default and the sequences joined by
+// U+200D whatever their parts look like alone, is drawn in colour in two cells, in each fixed-width font that
+// our scripts install, plain and bold, and nothing of it falls outside those cells: neither into the blank
+// cell after it nor into the empty lines around it.
+TEST(EditWindowPainting, EveryEmojiIsOnePictureInColourInTwoCells)
+{
+    if (!QFontDatabase::families().contains("Noto Color Emoji"))
+        GTEST_SKIP() << "This test needs the font \"Noto Color Emoji\".";
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const std::vector<std::string> emoji = EmojiOfTheTest();
+    ASSERT_GT(emoji.size(), 3000U);
+    std::string page;
+    for (const std::string& each : emoji)
+        page += "\n<" + each + " x>\n";
+    THost host(page);
+    host.resize(200, 1200);
+    host.edit->resize(host.size());
+    for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono"}) {
+        for (const int weight : {0, FW_BOLD}) {
+            SCOPED_TRACE(std::string(family) + (weight == 0 ? "" : " bold"));
+            EXPECT_TRUE(QFontDatabase::families().contains(family));
+            host.SetFont({family, -20, weight});
+            host.Press(Qt::Key_Home, Qt::ControlModifier);
+            const QSize cell = host.Cell();
+            host.Send(WM_KILLFOCUS);
+            const int rows = host.Viewport()->height() / cell.height() / 2 * 2;
+            QScrollBar* bar = host.edit->verticalScrollBar();
+            for (size_t first = 0; first < emoji.size(); first += rows / 2) {
+                bar->setValue(static_cast<int>(2 * first));
+                const QImage image = host.Viewport()->grab().toImage();
+                const QColor paper = image.pixelColor(image.width() - 1, 0);
+                const auto inks = [&](int row, int fromCell, int toCell, auto&& isInk) {
+                    int count = 0;
+                    for (int y = row * cell.height(); y < (row + 1) * cell.height(); ++y) {
+                        for (int x = fromCell * cell.width(); x < toCell * cell.width(); ++x)
+                            count += isInk(image.pixelColor(x, y)) ? 1 : 0;
+                    }
+                    return count;
+                };
+                const auto isInk = [&](const QColor& color) { return color != paper; };
+                // Inside a tag a glyph of text is drawn in blue, shaded towards the paper; black, grey and
+                // all other colours come from a picture.
+                const auto isPicture = [](const QColor& color) {
+                    return color.blue() < 250 || std::abs(color.red() - color.green()) > 40;
+                };
+                for (size_t each = first; each < std::min(first + rows / 2, emoji.size()); ++each) {
+                    const int row = 2 * static_cast<int>(each - first) + 1;
+                    EXPECT_EQ(inks(row - 1, 0, 6, isInk), 0) << emoji[each] << " reaches into the line above";
+                    EXPECT_EQ(inks(row, 0, 1, isPicture), 0)
+                        << emoji[each] << " draws over the cell in front";
+                    EXPECT_GT(inks(row, 1, 3, isPicture), 0) << emoji[each] << " is not in colour";
+                    EXPECT_EQ(inks(row, 3, 4, isInk), 0) << emoji[each] << " draws beyond its two cells";
+                    EXPECT_GT(inks(row, 4, 5, isInk), 0) << emoji[each] << " does not take two cells";
+                    if (row + 1 < rows) {
+                        EXPECT_EQ(inks(row + 1, 0, 5, isInk), 0)
+                            << emoji[each] << " reaches into the line below";
+                    }
+                }
+            }
         }
     }
 }
