@@ -190,8 +190,10 @@ TGlyphTable::TGlyph TGlyphTable::Find(char32_t character) const
             advance = AdvanceOf(fallback, glyph.index);
         }
     }
-    glyph.width = glyph.index == 0 ? FAverageWidth : WidthOf(advance, IsWide(character));
-    if (glyph.font != 0) {
+    // A character that no font holds is a box, which in a fixed-width font takes the cells of the character.
+    const bool isWide = IsWide(character);
+    glyph.width = WidthOf(glyph.index == 0 ? FAverageWidth : advance, isWide);
+    if (glyph.font != 0 || (glyph.index == 0 && isWide)) {
         TShape shape{glyph.width, {{glyph.index, glyph.font, {}}}};
         FitIntoCells(shape, IsColorFont(FFonts[glyph.font]));
         glyph.font = shape.glyphs.front().font;

@@ -106,6 +106,25 @@ std::vector<std::string> EmojiOfTheTest()
     return emoji;
 }
 
+std::vector<std::string> WideCharacters()
+{
+    // "3400..4DBF;W     # Lo  [6592] CJK UNIFIED IDEOGRAPH-3400..CJK UNIFIED IDEOGRAPH-4DBF"
+    std::vector<std::string> wide;
+    std::ifstream file = OpenDataFile("EastAsianWidth.txt");
+    for (std::string line; std::getline(file, line);) {
+        const size_t semicolon = line.find(';');
+        const size_t hash = line.find('#');
+        if (line.empty() || line[0] == '#' || semicolon == std::string::npos || hash == std::string::npos)
+            continue;
+        const char width = line[semicolon + 1];
+        const std::string category = line.substr(hash + 2, 2);
+        if ((width != 'W' && width != 'F') || category[0] == 'M' || category[0] == 'C')
+            continue;
+        wide.push_back(Utf8Of(static_cast<char32_t>(std::stoul(line.substr(0, semicolon), nullptr, 16))));
+    }
+    return wide;
+}
+
 std::string InUnicodeForm(const std::string& utf8, size_t width, bool bigEndian)
 {
     std::vector<char32_t> units;

@@ -11,5 +11,9 @@ std::vector<std::string> LinesOfEachScript(size_t length = 8);
 /// there, in UTF-8: all that browsers draw as colour emoji.
 std::vector<std::string> EmojiOfTheTest();
 
+/// The first character of each stretch of EastAsianWidth.txt that is wide or full, but for marks and
+/// characters that are not assigned, in UTF-8.
+std::vector<std::string> WideCharacters();
+
 /// A UTF-8 text in UTF-16 or UTF-32 (width 2 or 4), in either byte order, without a byte order mark.
 std::string InUnicodeForm(const std::string& utf8, size_t width, bool bigEndian);

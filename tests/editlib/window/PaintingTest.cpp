@@ -83,6 +83,65 @@ void PaintAtRandom(THost& host, const LOGFONT& font)
     }
 }
 
+/// Shows each text inside a tag on a line of its own, between empty lines, in each fixed-width font that our
+/// scripts install, plain and bold, and expects it to take two cells and to draw nothing outside them:
+/// neither into the blank cell after it nor into the empty lines around it; in colour, if so asked.
+void ExpectEachInTwoCells(const std::vector<std::string>& texts, bool inColour)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    std::string page;
+    for (const std::string& each : texts)
+        page += "\n<" + each + " x>\n";
+    THost host(page);
+    host.resize(200, 1200);
+    host.edit->resize(host.size());
+    for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono"}) {
+        for (const int weight : {0, FW_BOLD}) {
+            SCOPED_TRACE(std::string(family) + (weight == 0 ? "" : " bold"));
+            EXPECT_TRUE(QFontDatabase::families().contains(family));
+            host.SetFont({family, -20, weight});
+            host.Press(Qt::Key_Home, Qt::ControlModifier);
+            const QSize cell = host.Cell();
+            host.Send(WM_KILLFOCUS);
+            const int rows = host.Viewport()->height() / cell.height() / 2 * 2;
+            QScrollBar* bar = host.edit->verticalScrollBar();
+            for (size_t first = 0; first < texts.size(); first += rows / 2) {
+                bar->setValue(static_cast<int>(2 * first));
+                const QImage image = host.Viewport()->grab().toImage();
+                const QColor paper = image.pixelColor(image.width() - 1, 0);
+                const auto inks = [&](int row, int fromCell, int toCell, auto&& isInk) {
+                    int count = 0;
+                    for (int y = row * cell.height(); y < (row + 1) * cell.height(); ++y) {
+                        for (int x = fromCell * cell.width(); x < toCell * cell.width(); ++x)
+                            count += isInk(image.pixelColor(x, y)) ? 1 : 0;
+                    }
+                    return count;
+                };
+                const auto isInk = [&](const QColor& color) { return color != paper; };
+                // Inside a tag a glyph of text is drawn in blue, shaded towards the paper; black, grey and
+                // all other colours come from a picture.
+                const auto isPicture = [](const QColor& color) {
+                    return color.blue() < 250 || std::abs(color.red() - color.green()) > 40;
+                };
+                for (size_t each = first; each < std::min(first + rows / 2, texts.size()); ++each) {
+                    const std::string& text = texts[each];
+                    const int row = 2 * static_cast<int>(each - first) + 1;
+                    EXPECT_EQ(inks(row - 1, 0, 6, isInk), 0) << text << " reaches into the line above";
+                    EXPECT_EQ(inks(row, 0, 1, isPicture), 0) << text << " draws over the cell in front";
+                    if (inColour) {
+                        EXPECT_GT(inks(row, 1, 3, isPicture), 0) << text << " is not in colour";
+                    }
+                    EXPECT_EQ(inks(row, 3, 4, isInk), 0) << text << " draws beyond its two cells";
+                    EXPECT_GT(inks(row, 4, 5, isInk), 0) << text << " does not take two cells";
+                    if (row + 1 < rows) {
+                        EXPECT_EQ(inks(row + 1, 0, 5, isInk), 0) << text << " reaches into the line below";
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 TEST(EditWindowPainting, ColoursTagsEntitiesAndComments)
@@ -244,66 +303,23 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
 }
 
 // Every emoji that browsers draw in colour, those that are pictures by default and the sequences joined by
-// U+200D whatever their parts look like alone, is drawn in colour in two cells, in each fixed-width font that
-// our scripts install, plain and bold, and nothing of it falls outside those cells: neither into the blank
-// cell after it nor into the empty lines around it.
+// U+200D whatever their parts look like alone, is drawn in colour in two cells, and nothing of it falls
+// outside those cells.
 TEST(EditWindowPainting, EveryEmojiIsOnePictureInColourInTwoCells)
 {
     if (!QFontDatabase::families().contains("Noto Color Emoji"))
         GTEST_SKIP() << "This test needs the font \"Noto Color Emoji\".";
-    QGuiApplication::styleHints()->setCursorFlashTime(0);
     const std::vector<std::string> emoji = EmojiOfTheTest();
     ASSERT_GT(emoji.size(), 3000U);
-    std::string page;
-    for (const std::string& each : emoji)
-        page += "\n<" + each + " x>\n";
-    THost host(page);
-    host.resize(200, 1200);
-    host.edit->resize(host.size());
-    for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono"}) {
-        for (const int weight : {0, FW_BOLD}) {
-            SCOPED_TRACE(std::string(family) + (weight == 0 ? "" : " bold"));
-            EXPECT_TRUE(QFontDatabase::families().contains(family));
-            host.SetFont({family, -20, weight});
-            host.Press(Qt::Key_Home, Qt::ControlModifier);
-            const QSize cell = host.Cell();
-            host.Send(WM_KILLFOCUS);
-            const int rows = host.Viewport()->height() / cell.height() / 2 * 2;
-            QScrollBar* bar = host.edit->verticalScrollBar();
-            for (size_t first = 0; first < emoji.size(); first += rows / 2) {
-                bar->setValue(static_cast<int>(2 * first));
-                const QImage image = host.Viewport()->grab().toImage();
-                const QColor paper = image.pixelColor(image.width() - 1, 0);
-                const auto inks = [&](int row, int fromCell, int toCell, auto&& isInk) {
-                    int count = 0;
-                    for (int y = row * cell.height(); y < (row + 1) * cell.height(); ++y) {
-                        for (int x = fromCell * cell.width(); x < toCell * cell.width(); ++x)
-                            count += isInk(image.pixelColor(x, y)) ? 1 : 0;
-                    }
-                    return count;
-                };
-                const auto isInk = [&](const QColor& color) { return color != paper; };
-                // Inside a tag a glyph of text is drawn in blue, shaded towards the paper; black, grey and
-                // all other colours come from a picture.
-                const auto isPicture = [](const QColor& color) {
-                    return color.blue() < 250 || std::abs(color.red() - color.green()) > 40;
-                };
-                for (size_t each = first; each < std::min(first + rows / 2, emoji.size()); ++each) {
-                    const int row = 2 * static_cast<int>(each - first) + 1;
-                    EXPECT_EQ(inks(row - 1, 0, 6, isInk), 0) << emoji[each] << " reaches into the line above";
-                    EXPECT_EQ(inks(row, 0, 1, isPicture), 0)
-                        << emoji[each] << " draws over the cell in front";
-                    EXPECT_GT(inks(row, 1, 3, isPicture), 0) << emoji[each] << " is not in colour";
-                    EXPECT_EQ(inks(row, 3, 4, isInk), 0) << emoji[each] << " draws beyond its two cells";
-                    EXPECT_GT(inks(row, 4, 5, isInk), 0) << emoji[each] << " does not take two cells";
-                    if (row + 1 < rows) {
-                        EXPECT_EQ(inks(row + 1, 0, 5, isInk), 0)
-                            << emoji[each] << " reaches into the line below";
-                    }
-                }
-            }
-        }
-    }
+    ExpectEachInTwoCells(emoji, true);
+}
+
+// So does every wide character, whatever font the desktop finds for it, or a box where it has none.
+TEST(EditWindowPainting, AWideCharacterTakesTwoCells)
+{
+    const std::vector<std::string> wide = WideCharacters();
+    ASSERT_GT(wide.size(), 100U);
+    ExpectEachInTwoCells(wide, false);
 }
 
 // The horizontal range fits the longest line in view, however wide its characters are, and wherever the
