@@ -353,6 +353,14 @@ TEST(DocumentFile, AnInsertionConvertsFirstWhenThePageWillDeclareUtf8)
     InsertFile(inserted, "part.htm", Ignore);
     EXPECT_EQ(inserted.Document().CodePage(), TCodePage::Windows1252);
     EXPECT_EQ(inserted.Text(), page + "<meta charset=utf-8>\xE9");
+
+    // A file goes in after the caret's line, which here opens a comment: it is there that it counts or not.
+    TMarkedEditor commented;
+    Open(commented, "caf\xE9 <!--\n");
+    commented.SetCaret(commented.Document().At(0, 0));
+    InsertFile(commented, "part.htm", Ignore);
+    EXPECT_EQ(commented.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_EQ(commented.Text(), "caf\xE9 <!--\n<meta charset=utf-8>\xE9");
 }
 
 TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)

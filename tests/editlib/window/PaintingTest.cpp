@@ -2,6 +2,7 @@
 #include "tests/support/UnicodeData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QScreen>
@@ -320,6 +321,52 @@ TEST(EditWindowPainting, AWideCharacterTakesTwoCells)
     const std::vector<std::string> wide = WideCharacters();
     ASSERT_GT(wide.size(), 100U);
     ExpectEachInTwoCells(wide, false);
+}
+
+// Where the desktop has no emoji font, a text font draws a keycap: the digit and the enclosing mark, which
+// such a font sets side by side, go one over the other, in as many cells as the mark alone takes.
+TEST(EditWindowPainting, AKeycapIsOneSymbolWhereThereIsNoEmojiFont)
+{
+    constexpr char withoutEmojiVariable[] = "VORNIK_TEST_WITHOUT_EMOJI";
+    if (!std::getenv(withoutEmojiVariable)) {
+        QFile configuration(QDir::current().absoluteFilePath("no-emoji.conf"));
+        ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+        configuration.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern><patelt name="family"><string>Noto Color Emoji</string></patelt></pattern></rejectfont></selectfont>
+</fontconfig>
+)");
+        configuration.close();
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(withoutEmojiVariable, "1");
+        environment.insert("FONTCONFIG_FILE", configuration.fileName());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+        ASSERT_TRUE(child.waitForFinished(60'000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().data();
+        return;
+    }
+    ASSERT_FALSE(QFontDatabase::families().contains("Noto Color Emoji"));
+    for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono"}) {
+        SCOPED_TRACE(family);
+        THost host("1\uFE0F\u20E3\n#\u20E3\n\u20E3\n");
+        host.SetFont({family, -20});
+        const auto endOfLine = [&host](int line) {
+            host.Press(Qt::Key_Home, Qt::ControlModifier);
+            host.Press(Qt::Key_Down, {}, line);
+            host.Press(Qt::Key_End);
+            return host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        const int mark = endOfLine(2);
+        EXPECT_EQ(endOfLine(0), mark);
+        EXPECT_EQ(endOfLine(1), mark);
+    }
 }
 
 // The horizontal range fits the longest line in view, however wide its characters are, and wherever the
