@@ -300,6 +300,9 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
             EXPECT_EQ(symbolShown.width, single) << symbol;
             EXPECT_TRUE(symbolShown.isColored) << symbol;
         }
+        // A pictograph that looks like text by default stays text without U+FE0F, as in browsers.
+        for (const char* text : {"\u263A", "\u2122", "\u2194", "\u2600", "\u2764", "\u2764\uFE0E"})
+            EXPECT_FALSE(shown(text, weight).isColored) << text;
     }
 }
 
