@@ -10,7 +10,20 @@ void TEditor::Select(TSelection selection, TTextPos caret)
     caret.Clamp();
     FCaret = caret;
     FSearchStart.reset();
-    FSelection = selection.IsEmpty() ? TSelection{caret, caret} : selection;
+    const TSelection selected = selection.IsEmpty() ? TSelection{caret, caret} : selection;
+    if (selected.First() != FSelection.First() || selected.Last() != FSelection.Last())
+        FFound.reset();
+    FSelection = selected;
+}
+
+void TEditor::SelectFound(TTextPos start, TTextPos end)
+{
+    TTextPos first = start;
+    first.Clamp();
+    TTextPos last = end;
+    last.ClampForward();
+    Select({first, last}, first);
+    FFound = TSelection{start, end};
 }
 
 void TEditor::ExtendSelection(const TTextPos& caret)
@@ -153,6 +166,8 @@ void TEditor::ConvertToUtf8()
     FDocument.ConvertToUtf8();
     FCaret = converted(FCaret);
     FSelection = {converted(FSelection.start), converted(FSelection.end)};
+    if (FFound)
+        FFound = TSelection{converted(FFound->start), converted(FFound->end)};
     if (FSearchStart)
         FSearchStart = converted(*FSearchStart);
 }

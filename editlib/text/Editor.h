@@ -40,6 +40,11 @@ public:
     void ExtendSelection(const TTextPos& caret);
     void SelectAll();
     void SelectWordAtCaret();
+    /// Selects what a search found. A hit may begin or end inside a cluster, such as an accent alone: the
+    /// selection then covers the whole clusters that it touches, and the hit is kept apart for Replace.
+    void SelectFound(TTextPos start, TTextPos end);
+    /// What the search found that made the selection, until the selection changes.
+    const std::optional<TSelection>& Found() const { return FFound; }
 
     /// Where the next forward search begins when a search or a replacement has placed the caret: after what
     /// it found or put in. Placing the caret anew forgets it, so that the search begins at the caret itself.
@@ -91,6 +96,7 @@ private:
     TTextPos FCaret{FDocument.Lines()};
     TSelection FSelection{FCaret, FCaret};
     std::optional<TTextPos> FSearchStart;
+    std::optional<TSelection> FFound;
     bool FOverwrite = false;
 };
 

@@ -21,7 +21,7 @@ std::optional<TTextPos> TFinder::FindForward(const TLines& lines, const TTextPos
         for (auto hit = Next(text, line == from.Line() ? from.Column() : 0); hit;
              hit = Next(text, *hit + 1)) {
             if (IsWholeWord(text.substr(0, *hit), text, *hit))
-                return TTextPos(lines, line, *hit);
+                return TTextPos(lines, line) + *hit;
         }
     }
     return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<TTextPos> TFinder::FindBackward(const TLines& lines, const TTextPo
         const int end = line == limit.Line() ? limit.Column() : lines.Length(line);
         for (int column = end - Length(); column >= 0; --column) {
             if (MatchesAt(text, column) && IsWholeWord(text.substr(0, column), text, column))
-                return TTextPos(lines, line, column);
+                return TTextPos(lines, line) + column;
         }
     }
     return std::nullopt;

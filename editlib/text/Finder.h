@@ -17,7 +17,8 @@ public:
 
     int Length() const { return static_cast<int>(FPattern.size()); }
 
-    /// The first occurrence that starts at or after a position.
+    /// The first occurrence that starts at or after a position. It may begin inside a cluster, as an accent
+    /// alone does.
     std::optional<TTextPos> FindForward(const TLines& lines, const TTextPos& from) const;
     /// The last occurrence that ends at or before a position.
     std::optional<TTextPos> FindBackward(const TLines& lines, const TTextPos& limit) const;

@@ -43,11 +43,10 @@ TSearchResult SearchText(TEditor& editor, const TSearch& search, bool downward)
         editor.SetSearchStart(searchStart);
         return TSearchResult::NotFound;
     }
-    // A hit that begins or ends inside a cluster, such as an accent alone, selects the whole clusters.
-    TTextPos end = *hit + finder.Length();
-    end.ClampForward();
-    editor.Select({*hit, end}, *hit);
-    editor.SetSearchStart(Next(*hit));
+    editor.SelectFound(*hit, *hit + finder.Length());
+    // The next occurrence may begin in the same cluster, as the second joiner of a family does.
+    editor.SetSearchStart(
+        *hit + CharacterLength(editor.Lines()[hit->Line()], hit->Column(), editor.Lines().CodePage()));
     return TSearchResult::Found;
 }
 
@@ -55,6 +54,11 @@ void ReplaceSelection(TEditor& editor, std::string_view replacement)
 {
     if (editor.Selection().IsEmpty())
         return;
+    // What was found is replaced, and not the rest of the clusters that the selection shows it in, just as
+    // Replace All replaces it.
+    if (const std::optional<TSelection> found = editor.Found();
+        found && found->First() >= editor.Selection().First() && found->Last() <= editor.Selection().Last())
+        editor.Select(*found, found->First());
     editor.Replace(WithoutCarriageReturns(replacement));
     const TTextPos end = editor.Caret();
     editor.SetCaret(Previous(end));

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -58,6 +60,31 @@ bool HasEveryCharacter(const QRawFont& font, const QString& text)
     return std::ranges::all_of(characters, [&font](uint character) {
         return IsVariationSelector(character) || font.supportsCharacter(character);
     });
+}
+
+bool Has(uint character, UProperty property)
+{
+    return u_hasBinaryProperty(static_cast<UChar32>(character), property) != 0;
+}
+
+/// Whether browsers draw a cluster as a colour emoji: one that is a picture by default (Emoji_Presentation),
+/// alone or with a skin tone or tags; one that asks for the emoji look (U+FE0F); a pictograph with a skin
+/// tone; and pictographs joined by U+200D, whatever their parts look like alone. U+FE0E asks for text.
+bool IsEmoji(const QList<uint>& characters)
+{
+    if (characters.isEmpty() || characters.contains(0xFE0E))
+        return false;
+    if (characters.contains(0xFE0F) || Has(characters.front(), UCHAR_EMOJI_PRESENTATION))
+        return true;
+    if (Has(characters.front(), UCHAR_EMOJI_MODIFIER_BASE) && characters.size() > 1 &&
+        Has(characters[1], UCHAR_EMOJI_MODIFIER))
+        return true;
+    for (qsizetype each = 1; each + 1 < characters.size(); ++each) {
+        if (characters[each] == 0x200D && Has(characters[each - 1], UCHAR_EXTENDED_PICTOGRAPHIC) &&
+            Has(characters[each + 1], UCHAR_EXTENDED_PICTOGRAPHIC))
+            return true;
+    }
+    return false;
 }
 
 bool IsColorFont(const QRawFont& font)
@@ -136,7 +163,20 @@ const TGlyphTable::TGlyph& TGlyphTable::Of(char32_t character) const
 
 TGlyphTable::TGlyph TGlyphTable::Find(char32_t character) const
 {
+    // The byte order mark, and a zero-width no-break space anywhere, are never seen.
+    if (character == 0xFEFF)
+        return {0, 0, 0};
     const QString text = QString::fromUcs4(&character, 1);
+    // A character that is a picture by default is drawn as browsers draw it, in colour.
+    if (const QRawFont* emoji = EmojiFont();
+        emoji && IsEmoji({character}) && emoji->supportsCharacter(character)) {
+        if (const quint32 index = emoji->glyphIndexesForString(text).value(0); index != 0) {
+            TShape shape{WidthOf(AdvanceOf(*emoji, index), true), {{index, FontIndex(*emoji), {}}}};
+            FitIntoCells(shape, true);
+            const TPlacedGlyph& glyph = shape.glyphs.front();
+            return {glyph.index, shape.width, glyph.font, glyph.offset};
+        }
+    }
     TGlyph glyph{FFonts.front().glyphIndexesForString(text).value(0), 0, 0};
     int advance = glyph.index == 0 ? 0 : AdvanceOf(FFonts.front(), glyph.index);
     if (glyph.index == 0 && QChar::category(character) != QChar::Other_Control) {
@@ -150,10 +190,15 @@ TGlyphTable::TGlyph TGlyphTable::Find(char32_t character) const
             advance = AdvanceOf(fallback, glyph.index);
         }
     }
-    glyph.width = glyph.index == 0 ? FAverageWidth : WidthOf(advance);
-    // The byte order mark, and a zero-width no-break space anywhere, are never seen.
-    if (character == 0xFEFF)
-        glyph = {0, 0, 0};
+    // A character that no font holds is a box, which in a fixed-width font takes the cells of the character.
+    const bool isWide = IsWide(character);
+    glyph.width = WidthOf(glyph.index == 0 ? FAverageWidth : advance, isWide);
+    if (glyph.font != 0 || (glyph.index == 0 && isWide)) {
+        TShape shape{glyph.width, {{glyph.index, glyph.font, {}}}};
+        FitIntoCells(shape, IsColorFont(FFonts[glyph.font]));
+        glyph.font = shape.glyphs.front().font;
+        glyph.offset = shape.glyphs.front().offset;
+    }
     return glyph;
 }
 
@@ -181,8 +226,10 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
         font.setStyleStrategy(QFont::NoFontMerging);
         shaped = ShapeIn(text, font);
     };
-    if (const QRawFont* emoji = EmojiFont();
-        emoji && text.contains(QChar(0xFE0F)) && HasEveryCharacter(*emoji, text)) {
+    const QList<uint> characters = text.toUcs4();
+    const QRawFont* emoji = EmojiFont();
+    const bool isEmoji = emoji && IsEmoji(characters) && HasEveryCharacter(*emoji, text);
+    if (isEmoji) {
         shapeIn(*emoji);
     } else if (!HasEveryCharacter(FFonts.front(), text)) {
         for (const TShapedGlyph& glyph : GlyphsInOrder(shaped.runs)) {
@@ -205,8 +252,7 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
     // A font without mark positioning sets the accents beside their letter, each in a cell of its own. They
     // go back over the letter, all centred in the widest of them, which may be the mark: an enclosing one
     // such as the keycap is wider than its digit.
-    if (const QList<uint> characters = text.toUcs4();
-        glyphs.size() == size_t(characters.size()) && glyphs.size() > 1 &&
+    if (glyphs.size() == size_t(characters.size()) && glyphs.size() > 1 &&
         std::all_of(characters.begin() + 1, characters.end(), IsMark) && width > advances[0] + 0.5) {
         width = *std::ranges::max_element(advances);
         const qreal start = glyphs[0].offset.x();
@@ -214,7 +260,11 @@ TGlyphTable::TShape TGlyphTable::Shape(const QString& cluster) const
             glyphs[each].offset.setX(start + (width - advances[each]) / 2);
     }
 
-    TShape shape{WidthOf(qRound(width)), std::move(glyphs)};
+    TShape shape{WidthOf(qRound(width), isEmoji || IsWide(characters.front())), std::move(glyphs)};
+    if (std::ranges::any_of(shape.glyphs, [](const TPlacedGlyph& glyph) { return glyph.font != 0; })) {
+        FitIntoCells(shape, isEmoji);
+        return shape;
+    }
     // In whole cells the cluster stands in the middle of them.
     const qreal indent = (shape.width - width) / 2;
     for (TPlacedGlyph& glyph : shape.glyphs)
@@ -244,9 +294,59 @@ int TGlyphTable::FontIndex(const QRawFont& font) const
     return index;
 }
 
-int TGlyphTable::WidthOf(int advance) const
+bool TGlyphTable::IsWide(char32_t character)
 {
-    // In a fixed-width font a wide character, such as a CJK one, takes whole cells.
-    const int cells = std::max(1, (advance + FAverageWidth / 2) / FAverageWidth);
-    return FIsFixedWidth ? cells * FAverageWidth : std::max(1, advance);
+    const auto width = static_cast<UEastAsianWidth>(
+        u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_EAST_ASIAN_WIDTH));
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+}
+
+int TGlyphTable::WidthOf(int advance, bool isWide) const
+{
+    if (!FIsFixedWidth)
+        return std::max(1, advance);
+    // In a fixed-width font a character takes whole cells.
+    const int cells = isWide ? 2 : std::max(1, (advance + FAverageWidth / 2) / FAverageWidth);
+    return cells * FAverageWidth;
+}
+
+void TGlyphTable::FitIntoCells(TShape& shape, bool isColor) const
+{
+    QRectF ink;
+    for (const TPlacedGlyph& glyph : shape.glyphs)
+        ink |= FFonts[glyph.font].boundingRect(glyph.index).translated(glyph.offset);
+    if (ink.isEmpty())
+        return;
+    // A pixel of room, half on each side, for where the desktop rounds the outlines to whole pixels.
+    const qreal room = std::max(1, shape.width - 1);
+    const qreal top = -FAscent;
+    const qreal bottom = FLineHeight - FAscent;
+    qreal scale = std::min(1.0, room / ink.width());
+    if (isColor)
+        scale = std::min(scale, (bottom - top) / ink.height());
+    if (scale < 1) {
+        for (TPlacedGlyph& glyph : shape.glyphs) {
+            glyph.font = ScaledFont(glyph.font, scale);
+            glyph.offset *= scale;
+        }
+        ink = QRectF(ink.topLeft() * scale, ink.size() * scale);
+    }
+    QPointF move((shape.width - ink.width()) / 2 - ink.left(), 0);
+    if (isColor)
+        move.ry() = ink.top() < top ? top - ink.top() : std::min(0.0, bottom - ink.bottom());
+    for (TPlacedGlyph& glyph : shape.glyphs)
+        glyph.offset += move;
+}
+
+int TGlyphTable::ScaledFont(int font, qreal scale) const
+{
+    const qreal size = FFonts[font].pixelSize() * scale;
+    const auto [found, isNew] = FScaled.try_emplace({font, qFloor(size * 4)}, 0);
+    if (isNew) {
+        QRawFont scaled = FFonts[font];
+        scaled.setPixelSize(qFloor(size * 4) / 4.0);
+        found->second = static_cast<int>(FFonts.size());
+        FFonts.push_back(scaled);
+    }
+    return found->second;
 }

@@ -4,6 +4,7 @@
 #include <QRawFont>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
         int width = 0;
         /// Which of Fonts() it is drawn with.
         int font = 0;
+        /// From its place, for a glyph of another font that is fitted into its cells.
+        QPointF offset;
     };
 
     /// A glyph of a cluster, placed from the cluster's place on the baseline.
@@ -39,6 +42,11 @@ public:
     };
 
     explicit TGlyphTable(const QFont& font);
+
+    /// Whether a character takes two cells of a fixed-width font, as CJK and emoji do: its East Asian width
+    /// is wide or full. Any other takes as many cells as its glyph is wide, at least one. The edit window's
+    /// layout takes the width of every cluster from Of() and OfCluster(), which follow this.
+    static bool IsWide(char32_t character);
 
     /// The first is the font itself.
     const std::vector<QRawFont>& Fonts() const { return FFonts; }
@@ -61,7 +69,13 @@ private:
     const QRawFont* EmojiFont() const;
     /// Adds a font to Fonts() when it is new.
     int FontIndex(const QRawFont& font) const;
-    int WidthOf(int advance) const;
+    int WidthOf(int advance, bool isWide) const;
+    /// Moves the glyphs of a shape drawn from a font other than the editor's own into its cells, smaller
+    /// where they are wider than those, or in colour taller, since nothing may be drawn into another
+    /// character's.
+    void FitIntoCells(TShape& shape, bool isColor) const;
+    /// Fonts() at a smaller size.
+    int ScaledFont(int font, qreal scale) const;
 
     QFont FFont;
     mutable std::vector<QRawFont> FFonts;
@@ -69,6 +83,8 @@ private:
     mutable std::unordered_map<char32_t, TGlyph> FOthers;
     mutable std::unordered_map<std::string, TShape> FClusters;
     mutable std::optional<QRawFont> FEmoji;
+    /// ScaledFont() by font and size, in quarters of a pixel.
+    mutable std::map<std::pair<int, int>, int> FScaled;
     bool FIsFixedWidth;
     int FAverageWidth;
     int FLineHeight;

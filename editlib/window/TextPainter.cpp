@@ -36,7 +36,8 @@ void TTextPainter::AddLine(int line, int y, bool isComment)
                 for (const TGlyphTable::TPlacedGlyph& glyph : character.shape->glyphs)
                     AddGlyph(run.state, glyph.font, glyph.index, place + glyph.offset);
             } else if (text[column] != ' ' && text[column] != '\t' && character.glyph->width > 0) {
-                AddGlyph(run.state, character.glyph->font, character.glyph->index, place);
+                AddGlyph(run.state, character.glyph->font, character.glyph->index,
+                         place + character.glyph->offset);
             }
             x = character.next;
             column += character.length;

@@ -107,8 +107,10 @@ struct TDeclaration {
 TDeclaration DeclaredCodePage(std::string_view start);
 bool DeclaresUtf8(std::string_view start);
 
-/// "UTF-16" or "UTF-32" for a text that begins with that form's byte order mark, or without one shows that
-/// form in its first line: a NUL in every second or fourth byte, as in "<\0p\0" or "\0<\0p".
+/// "UTF-16" or "UTF-32" for a text that begins with that form's byte order mark, or without one reads as that
+/// form in its first line, whatever its characters: in units of two or four bytes, in either order, each a
+/// character of text, the line ended by that form's LF ("\n\0" or "\0\n" in UTF-16). Without a mark, a
+/// text that holds no NUL is never taken for one.
 std::optional<std::string_view> OtherUnicodeForm(std::string_view start);
 
 /// Watches a file go by, line by line, to tell whether it is UTF-8 that holds a multi-byte character.

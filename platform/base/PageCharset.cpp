@@ -373,23 +373,55 @@ private:
     size_t FRawTextEnd = 0;
 };
 
-/// Whether the first line, cut into units of `width` bytes, holds one byte other than NUL in each unit, at
-/// `at`, and NULs around it: a character below 256 in one of the wider forms of Unicode. At least two units
-/// are looked at, a line end among them, and at most the first 512 bytes.
-bool HasUnitsOfOneByte(std::string_view start, size_t width, size_t at)
+/// Whether a character could stand in a text file: no NUL, no control but those of line ends and blanks, and
+/// none of the noncharacters U+FFFE and U+FFFF, the first of which is a byte order mark read the wrong way.
+bool IsTextCharacter(char32_t character)
 {
-    constexpr size_t examined = 512;
-    const size_t end = std::min(start.size(), examined);
-    size_t units = 0;
-    for (size_t unit = 0; unit + width <= end; unit += width) {
+    if (character < 0x20)
+        return character >= '\t' && character <= '\r';
+    return !(character >= 0x7F && character <= 0x9F) && character != 0xFFFE && character != 0xFFFF &&
+           !(character >= 0xD800 && character <= 0xDFFF) && character <= 0x10FFFF;
+}
+
+/// Whether the start of a text reads as UTF-16 (units of two bytes) or UTF-32 (four) in one byte order:
+/// every character up to the end of the first line is one that text holds, with its surrogates paired, and
+/// the line ends as lines end in that form. A character below U+0100, such as every character of markup and a
+/// line end, has NULs in its unit, while a page in a code page of one byte has NULs, if any, only here and
+/// there: what does not reach a line end in the bytes looked at must have a NUL in at least one unit of
+/// eight.
+bool ReadsAsUnits(std::string_view start, size_t width, bool bigEndian)
+{
+    constexpr size_t examined = 4096;
+    const size_t end = std::min(start.size(), examined) / width * width;
+    const auto unitAt = [&](size_t at, bool& hasNul) {
+        char32_t unit = 0;
         for (size_t i = 0; i < width; ++i) {
-            if ((start[unit + i] == '\0') == (i == at))
-                return false;
+            const auto byte = static_cast<unsigned char>(start[at + (bigEndian ? i : width - 1 - i)]);
+            unit = unit << 8 | byte;
+            hasNul = hasNul || byte == 0;
         }
-        if (++units >= 2 && start[unit + at] == '\n')
-            break;
+        return unit;
+    };
+    size_t units = 0;
+    size_t withNul = 0;
+    for (size_t at = 0; at < end; at += width, ++units) {
+        bool hasNul = false;
+        char32_t character = unitAt(at, hasNul);
+        if (width == 2 && character >= 0xD800 && character <= 0xDBFF) {
+            if (at + 2 * width > end)
+                break; // its other half lies beyond what is looked at
+            const char32_t low = unitAt(at += width, hasNul);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return false;
+            character = 0x10000 + ((character - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (!IsTextCharacter(character))
+            return false;
+        withNul += hasNul ? 1 : 0;
+        if (character == '\n')
+            return true;
     }
-    return units >= 2;
+    return withNul >= 2 && withNul * 8 >= units;
 }
 
 } // namespace
@@ -415,12 +447,16 @@ std::optional<std::string_view> OtherUnicodeForm(std::string_view start)
         return "UTF-32";
     if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
         return "UTF-16";
-    // Without a mark, markup and Latin text in these forms show their NULs. UTF-16 read in units of four
-    // bytes has a character where UTF-32 has a NUL, so UTF-32 is looked for first again.
-    if (HasUnitsOfOneByte(start, 4, 0) || HasUnitsOfOneByte(start, 4, 3))
-        return "UTF-32";
-    if (HasUnitsOfOneByte(start, 2, 0) || HasUnitsOfOneByte(start, 2, 1))
-        return "UTF-16";
+    // Without a mark, the NULs in the units show the form. UTF-32 is looked for first again, as a character
+    // below U+0100 of UTF-16 in units of four bytes could read as one of UTF-32.
+    for (const bool bigEndian : {false, true}) {
+        if (ReadsAsUnits(start, 4, bigEndian))
+            return "UTF-32";
+    }
+    for (const bool bigEndian : {false, true}) {
+        if (ReadsAsUnits(start, 2, bigEndian))
+            return "UTF-16";
+    }
     return std::nullopt;
 }
 

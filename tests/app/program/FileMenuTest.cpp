@@ -94,14 +94,20 @@ TEST(FileMenu, RecentFilesSurviveTheExit)
 
 TEST(FileMenu, AUtf16OrUtf32FileIsNeitherOpenedNorWritten)
 {
-    // With a byte order mark, and without one.
-    for (const std::string& wide : {"\xFF\xFE<\0p\0>\0\r\0\n\0"s, "<\0p\0>\0\r\0\n\0"s}) {
+    // With a byte order mark, and without one, whatever the first line holds: a curly quote, a Cyrillic
+    // title, Greek in UTF-32.
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xFF\xFE<\0p\0>\0\r\0\n\0"s, "UTF-16"},        {"<\0p\0>\0\r\0\n\0"s, "UTF-16"},
+        {"\x1C\x20x\0\x1D\x20\n\0"s, "UTF-16"},          {"\x04\x1F\x04\x40\x04\x38\0\n"s, "UTF-16"},
+        {"\0\0\x03\xA9\0\0\x03\xB1\0\0\0\n"s, "UTF-32"},
+    };
+    for (const auto& [wide, form] : cases) {
         WriteWholeFile("wide.htm", wide);
         TProgram program;
         program.user.WillChooseFile("wide.htm");
         program.Run("FileOpenItem");
-        const std::string refusal = "Error: " + Full("wide.htm") +
-                                    " is a UTF-16 file.  Vornik Pro edits UTF-8 and Windows-1252 files only.";
+        const std::string refusal = "Error: " + Full("wide.htm") + " is a " + form +
+                                    " file.  Vornik Pro edits UTF-8 and Windows-1252 files only.";
         EXPECT_THAT(program.user.TakeMessages(), ElementsAre(refusal));
         EXPECT_THAT(program.Captions(), ElementsAre());
         EXPECT_THAT(EntriesAfterExit(program.form), ElementsAre());
@@ -109,7 +115,7 @@ TEST(FileMenu, AUtf16OrUtf32FileIsNeitherOpenedNorWritten)
         program.Open("page.htm", "mine\n");
         program.user.WillChooseFile("wide.htm");
         program.Run("InsertFile1");
-        EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("is a UTF-16 file")));
+        EXPECT_THAT(program.user.TakeMessages(), ElementsAre(HasSubstr("is a " + form + " file")));
         EXPECT_EQ(program.Panel("ModifiedPanel"), "");
         EXPECT_EQ(program.Text(), "mine");
         EXPECT_EQ(ReadWholeFile("wide.htm"), wide);

@@ -2,6 +2,7 @@
 #include "platform/base/FileWriter.h"
 #include "tests/editlib/MarkedText.h"
 #include "tests/support/Limits.h"
+#include "tests/support/UnicodeData.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -33,6 +34,8 @@ TEST(DocumentFile, EveryByteButTheLineEndsSurvives)
         // NULs, but not those of a wider form of Unicode.
         {"\0\0\0\0\n<\0p\0\n"s, "\0\0\0\0\n<\0p\0\n"s},
         {"<p\0\0\0>\n"s, "<p\0\0\0>\n"s},
+        {"<p>a\0b</p>\r\n"s, "<p>a\0b</p>\r\n"s},
+        {longLine + "\0x\n"s, longLine + "\0x\n"s},
     };
     for (const auto& [contents, saved] : cases) {
         TMarkedEditor editor;
@@ -248,6 +251,32 @@ TEST(DocumentFile, RefusesUtf16AndUtf32AndLeavesTheDocumentAlone)
     }
 }
 
+// Without a mark, whatever the characters of the first line: markup around them or not, a line end or none.
+// (Only a line without NULs, such as one of CJK without a line end, shows nothing.)
+TEST(DocumentFile, RefusesUtf16AndUtf32WithoutAMarkInEveryScript)
+{
+    for (const std::string& characters : LinesOfEachScript()) {
+        for (const std::string& page :
+             {"<h1>" + characters + "</h1>\r\n<p>x\r\n", characters + "\n" + characters + "\n",
+              "<p>" + characters + "<br>" + characters}) {
+            for (const size_t width : {2, 4}) {
+                for (const bool bigEndian : {false, true}) {
+                    const std::string contents = InUnicodeForm(page, width, bigEndian);
+                    SCOPED_TRACE(page + (bigEndian ? " big-endian " : " little-endian ") +
+                                 std::to_string(width));
+                    TMarkedEditor editor;
+                    const TReadResult opened = Open(editor, contents);
+                    EXPECT_EQ(opened.status, TReadStatus::Refused);
+                    EXPECT_EQ(opened.unicodeForm, width == 2 ? "UTF-16" : "UTF-32");
+                    TMarkedEditor other("x|\n");
+                    EXPECT_EQ(InsertFile(other, "in.htm", Ignore).status, TReadStatus::Refused);
+                    EXPECT_EQ(other.Marked(), "x|\n");
+                }
+            }
+        }
+    }
+}
+
 TEST(DocumentFile, APageThatHasComeToDeclareUtf8IsSavedAsUtf8)
 {
     // Typed or pasted in, as the edit window puts them: in the document's code page at that moment.
@@ -325,6 +354,14 @@ TEST(DocumentFile, AnInsertionConvertsFirstWhenThePageWillDeclareUtf8)
     InsertFile(inserted, "part.htm", Ignore);
     EXPECT_EQ(inserted.Document().CodePage(), TCodePage::Windows1252);
     EXPECT_EQ(inserted.Text(), page + "<meta charset=utf-8>\xE9");
+
+    // A file goes in after the caret's line, which here opens a comment: it is there that it counts or not.
+    TMarkedEditor commented;
+    Open(commented, "caf\xE9 <!--\n");
+    commented.SetCaret(commented.Document().At(0, 0));
+    InsertFile(commented, "part.htm", Ignore);
+    EXPECT_EQ(commented.Document().CodePage(), TCodePage::Windows1252);
+    EXPECT_EQ(commented.Text(), "caf\xE9 <!--\n<meta charset=utf-8>\xE9");
 }
 
 TEST(DocumentFile, TheConversionKeepsTheCaretAndLetsUndoGiveBackExactBytes)

@@ -182,6 +182,13 @@ TEST(EditWindowInput, APageThatComesToDeclareUtf8IsSavedAsUtf8)
         EXPECT_EQ(host.Saved(), "<meta charset=utf8>Жcafé €\n");
     }
     {
+        // Wrapped in tags, the selection declares UTF-8 only with the closing text in place.
+        const THost host("charset=utf-8 caf\xE9\n");
+        host.Press(Qt::Key_Right, Qt::ShiftModifier, 13);
+        host.SendText(EDITDLL_WrapTags, "<meta \7><p>Ж");
+        EXPECT_EQ(host.Saved(), "<meta charset=utf-8><p>Ж café\n");
+    }
+    {
         const THost host;
         QTest::keyClicks(host.edit, "<!-- <meta charset=\"utf-8\"> -->");
         compose(host, "é");

@@ -1,6 +1,8 @@
 #include "tests/editlib/window/Host.h"
+#include "tests/support/UnicodeData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QScreen>
@@ -79,6 +81,65 @@ void PaintAtRandom(THost& host, const LOGFONT& font)
         host.SetFont(font);
         ASSERT_EQ(shown, host.Viewport()->grab().toImage().convertedTo(shown.format())) << "step " << step;
         QCoreApplication::processEvents();
+    }
+}
+
+/// Shows each text inside a tag on a line of its own, between empty lines, in each fixed-width font that our
+/// scripts install, plain and bold, and expects it to take two cells and to draw nothing outside them:
+/// neither into the blank cell after it nor into the empty lines around it; in colour, if so asked.
+void ExpectEachInTwoCells(const std::vector<std::string>& texts, bool inColour)
+{
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    std::string page;
+    for (const std::string& each : texts)
+        page += "\n<" + each + " x>\n";
+    THost host(page);
+    host.resize(200, 1200);
+    host.edit->resize(host.size());
+    for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono"}) {
+        for (const int weight : {0, FW_BOLD}) {
+            SCOPED_TRACE(std::string(family) + (weight == 0 ? "" : " bold"));
+            EXPECT_TRUE(QFontDatabase::families().contains(family));
+            host.SetFont({family, -20, weight});
+            host.Press(Qt::Key_Home, Qt::ControlModifier);
+            const QSize cell = host.Cell();
+            host.Send(WM_KILLFOCUS);
+            const int rows = host.Viewport()->height() / cell.height() / 2 * 2;
+            QScrollBar* bar = host.edit->verticalScrollBar();
+            for (size_t first = 0; first < texts.size(); first += rows / 2) {
+                bar->setValue(static_cast<int>(2 * first));
+                const QImage image = host.Viewport()->grab().toImage();
+                const QColor paper = image.pixelColor(image.width() - 1, 0);
+                const auto inks = [&](int row, int fromCell, int toCell, auto&& isInk) {
+                    int count = 0;
+                    for (int y = row * cell.height(); y < (row + 1) * cell.height(); ++y) {
+                        for (int x = fromCell * cell.width(); x < toCell * cell.width(); ++x)
+                            count += isInk(image.pixelColor(x, y)) ? 1 : 0;
+                    }
+                    return count;
+                };
+                const auto isInk = [&](const QColor& color) { return color != paper; };
+                // Inside a tag a glyph of text is drawn in blue, shaded towards the paper; black, grey and
+                // all other colours come from a picture.
+                const auto isPicture = [](const QColor& color) {
+                    return color.blue() < 250 || std::abs(color.red() - color.green()) > 40;
+                };
+                for (size_t each = first; each < std::min(first + rows / 2, texts.size()); ++each) {
+                    const std::string& text = texts[each];
+                    const int row = 2 * static_cast<int>(each - first) + 1;
+                    EXPECT_EQ(inks(row - 1, 0, 6, isInk), 0) << text << " reaches into the line above";
+                    EXPECT_EQ(inks(row, 0, 1, isPicture), 0) << text << " draws over the cell in front";
+                    if (inColour) {
+                        EXPECT_GT(inks(row, 1, 3, isPicture), 0) << text << " is not in colour";
+                    }
+                    EXPECT_EQ(inks(row, 3, 4, isInk), 0) << text << " draws beyond its two cells";
+                    EXPECT_GT(inks(row, 4, 5, isInk), 0) << text << " does not take two cells";
+                    if (row + 1 < rows) {
+                        EXPECT_EQ(inks(row + 1, 0, 5, isInk), 0) << text << " reaches into the line below";
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -221,11 +282,12 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
         "\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x94\xA5",                     // heart on fire
         "\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xE2\x9A\xA7\xEF\xB8\x8F",         // transgender flag
         "\xF0\x9F\x91\xA9\xE2\x80\x8D\xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x91\xA8", // couple
-        "1\xEF\xB8\x8F\xE2\x83\xA3",
-        "#\xEF\xB8\x8F\xE2\x83\xA3",
+        "1\xEF\xB8\x8F\xE2\x83\xA3", "#\xEF\xB8\x8F\xE2\x83\xA3",
         "*\xEF\xB8\x8F\xE2\x83\xA3", // keycaps
         "\xE2\x9C\x94\xEF\xB8\x8F",  // check mark
-    };
+        // Pictures by default, which text fonts also hold, and sequences of them with parts from text fonts.
+        "\u2B50", "\u2615", "\u231B", "\u2693", "\U0001F408", "\u26F5", "\u231A", "\U0001F426\u200D\u2B1B",
+        "\U0001F3C4\u200D\u2642", "\u261D\U0001F3FD", "\u2764\u200D\U0001F525"};
     const std::string symbols[] = {"\xE2\x9D\xA4\xEF\xB8\x8F", "\xE2\x98\xBA\xEF\xB8\x8F",
                                    "\xE2\x98\x80\xEF\xB8\x8F"}; // heart, smile, sun
     for (const int weight : {0, FW_BOLD}) {
@@ -238,6 +300,75 @@ TEST(EditWindowPainting, AnEmojiSequenceIsOneGlyph)
             EXPECT_EQ(symbolShown.width, single) << symbol;
             EXPECT_TRUE(symbolShown.isColored) << symbol;
         }
+        // A pictograph that looks like text by default stays text without U+FE0F, as in browsers.
+        for (const char* text : {"\u263A", "\u2122", "\u2194", "\u2600", "\u2764", "\u2764\uFE0E"})
+            EXPECT_FALSE(shown(text, weight).isColored) << text;
+    }
+}
+
+// Every emoji that browsers draw in colour, those that are pictures by default and the sequences joined by
+// U+200D whatever their parts look like alone, is drawn in colour in two cells, and nothing of it falls
+// outside those cells.
+TEST(EditWindowPainting, EveryEmojiIsOnePictureInColourInTwoCells)
+{
+    if (!QFontDatabase::families().contains("Noto Color Emoji"))
+        GTEST_SKIP() << "This test needs the font \"Noto Color Emoji\".";
+    const std::vector<std::string> emoji = EmojiOfTheTest();
+    ASSERT_GT(emoji.size(), 3000U);
+    ExpectEachInTwoCells(emoji, true);
+}
+
+// So does every wide character, whatever font the desktop finds for it, or a box where it has none.
+TEST(EditWindowPainting, AWideCharacterTakesTwoCells)
+{
+    const std::vector<std::string> wide = WideCharacters();
+    ASSERT_GT(wide.size(), 100U);
+    ExpectEachInTwoCells(wide, false);
+}
+
+// Where the desktop has no emoji font, a text font draws a keycap: the digit and the enclosing mark, which
+// such a font sets side by side, go one over the other, in as many cells as the mark alone takes.
+TEST(EditWindowPainting, AKeycapIsOneSymbolWhereThereIsNoEmojiFont)
+{
+    constexpr char withoutEmojiVariable[] = "VORNIK_TEST_WITHOUT_EMOJI";
+    if (!std::getenv(withoutEmojiVariable)) {
+        QFile configuration(QDir::current().absoluteFilePath("no-emoji.conf"));
+        ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+        configuration.write(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern><patelt name="family"><string>Noto Color Emoji</string></patelt></pattern></rejectfont></selectfont>
+</fontconfig>
+)");
+        configuration.close();
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(withoutEmojiVariable, "1");
+        environment.insert("FONTCONFIG_FILE", configuration.fileName());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+        ASSERT_TRUE(child.waitForFinished(60'000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().data();
+        return;
+    }
+    ASSERT_FALSE(QFontDatabase::families().contains("Noto Color Emoji"));
+    for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Sans Mono"}) {
+        SCOPED_TRACE(family);
+        THost host("1\uFE0F\u20E3\n#\u20E3\n\u20E3\n");
+        host.SetFont({family, -20});
+        const auto endOfLine = [&host](int line) {
+            host.Press(Qt::Key_Home, Qt::ControlModifier);
+            host.Press(Qt::Key_Down, {}, line);
+            host.Press(Qt::Key_End);
+            return host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        const int mark = endOfLine(2);
+        EXPECT_EQ(endOfLine(0), mark);
+        EXPECT_EQ(endOfLine(1), mark);
     }
 }
 

@@ -2,6 +2,9 @@
 #include "platform/desktop/Controls.h"
 #include "tests/editlib/window/Host.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using testing::ElementsAre;
 
 TEST(FindDialog, WalksThroughTheOccurrences)
@@ -46,6 +49,54 @@ TEST(FindDialog, ReplacesWithTheTextOfTheLastSearch)
 
     Click(dialog, "CancelButton");
     EXPECT_EQ(host.Send(EDITDLL_EDITREPLACE), 1);
+}
+
+// A hit may begin or end inside a cluster: an accent alone, a joiner of a family, one half of a flag, a jamo
+// of a Hangul syllable, a virama. It is shown as the whole clusters that it touches, and Replace changes what
+// matched and nothing more, just as Replace All does.
+TEST(FindDialog, ReplacesExactlyWhatMatchedInsideAClusterOneAtATimeAsAllAtOnce)
+{
+    struct TCase {
+        std::string text;
+        std::string find;
+        std::string replacement;
+        std::string shown;
+        std::string replacedOnce;
+        std::string replacedAll;
+    };
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const TCase cases[] = {
+        {"cafe\u0301 ete", "e", "a", "e\u0301", "cafa\u0301 ete", "cafa\u0301 ata"},
+        {"e\u0301abc d", "\u0301abc", "X", "e\u0301abc", "eX d", "eX d"},
+        {"a\u0323\u0302 b", "\u0302", "\u0301", "a\u0323\u0302", "a\u0323\u0301 b", "a\u0323\u0301 b"},
+        {family + " x", "\u200D", "", family, "\U0001F468\U0001F469\u200D\U0001F467 x",
+         "\U0001F468\U0001F469\U0001F467 x"},
+        {"\U0001F1EE\U0001F1F3 in", "\U0001F1EE", "X", "\U0001F1EE\U0001F1F3", "X\U0001F1F3 in",
+         "X\U0001F1F3 in"},
+        {"\u1112\u1161\u11AB \u1161", "\u1161", "\u1165", "\u1112\u1161\u11AB", "\u1112\u1165\u11AB \u1161",
+         "\u1112\u1165\u11AB \u1165"},
+        {"\u0915\u093F\u0924\u093E\u092C", "\u093F", "\u0940", "\u0915\u093F",
+         "\u0915\u0940\u0924\u093E\u092C", "\u0915\u0940\u0924\u093E\u092C"},
+    };
+    for (const auto& [text, find, replacement, shown, replacedOnce, replacedAll] : cases) {
+        SCOPED_TRACE(text);
+        TScriptedUser user;
+        const THost host(text + "\n");
+        host.Send(EDITDLL_EDITREPLACE);
+        auto& dialog = Child<QDialog>(host, "ReplaceDialog");
+        Paste(Child<QLineEdit>(dialog, "FindEdit"), QString::fromStdString(find), TPasteAt::AllOfIt);
+        Paste(Child<QLineEdit>(dialog, "ReplaceEdit"), QString::fromStdString(replacement),
+              TPasteAt::AllOfIt);
+        QTest::mouseClick(&Child<QAbstractButton>(dialog, "FindNextButton"), Qt::LeftButton);
+        host.Send(EDITDLL_EDITCOPY); // as the Edit menu does
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), shown);
+
+        QTest::mouseClick(&Child<QAbstractButton>(dialog, "ReplaceButton"), Qt::LeftButton);
+        EXPECT_EQ(host.Saved(), replacedOnce + "\n");
+        QTest::mouseClick(&Child<QAbstractButton>(dialog, "ReplaceAllButton"), Qt::LeftButton);
+        EXPECT_EQ(host.Saved(), replacedAll + "\n");
+        user.TakeMessages();
+    }
 }
 
 TEST(ToolDialogs, AskAndReport)
