@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 cd "$root"
 
 install_packages "${build_packages[@]}" libgtest-dev libgmock-dev clang-format poppler-utils fonts-noto-color-emoji \
-    xvfb x11-xkb-utils openbox xdotool desktop-file-utils
+    xvfb x11-xkb-utils openbox xdotool desktop-file-utils unicode-data
 unpack_servers
 scripts/with-servers.sh true || [ $? -eq 77 ] # says so when the tests that need servers will be skipped
 

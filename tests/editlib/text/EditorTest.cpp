@@ -273,3 +273,36 @@ TEST(ColorRuns, FindCommentMarksAfterEachEdit)
             << edit.line << ":" << edit.column - p << " " << edit.inserted.substr(0, 9);
     }
 }
+
+// What is shown of a line is kept behind what an edit changed, so the bytes at its end that two edits report
+// as untouched are those that neither of them touched, in whichever order they came.
+TEST(Lines, ReportTheEndThatNoEditTouched)
+{
+    const std::string line(100, 'a');
+    struct TEdit {
+        int column;
+        int erased;
+        std::string inserted;
+    };
+    const struct {
+        TEdit first, second;
+        int unchangedTail;
+    } cases[] = {
+        {{50, 0, "0123456789"}, {10, 5, ""}, 50},
+        {{10, 5, ""}, {45, 0, "0123456789"}, 50},
+        {{90, 2, ""}, {0, 0, "xy"}, 8},
+        {{0, 0, "xy"}, {92, 2, ""}, 8},
+    };
+    for (const auto& each : cases) {
+        TLines lines;
+        lines.Assign({line}, TCodePage::Windows1252);
+        lines.TakeChange();
+        for (const TEdit& edit : {each.first, each.second}) {
+            lines.Erase(0, edit.column, edit.erased);
+            lines.Insert(0, edit.column, edit.inserted);
+        }
+        const std::optional<TChange> change = lines.TakeChange();
+        ASSERT_TRUE(change);
+        EXPECT_EQ(change->unchangedTail, each.unchangedTail) << &each - cases;
+    }
+}
