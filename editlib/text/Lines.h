@@ -73,7 +73,7 @@ private:
         int line = -1;
         std::vector<TCount> marks;
     };
-    static constexpr int CountStride = 4096;
+    static constexpr int CountStride = 1024;
 
     TStrings FLines{1};
     TCodePage FCodePage = TCodePage::Windows1252;
