@@ -303,6 +303,11 @@ void CompareEditing()
     CompareOn(
         "key-end-flags", 5,
         [&](TContender& editor) { return TimeTypingAtEnd(editor, flags, "\U0001F1E7\U0001F1F7"); }, isUtf8);
+    const char* const thai = "thai.htm";
+    WriteWholeFile(thai, ThaiLine());
+    CompareOn(
+        "key-end-thai", 5, [&](TContender& editor) { return TimeTypingAtEnd(editor, thai, "\u0E43\u0E08"); },
+        isUtf8);
     CompareOn(
         "page-down-utf8", 9,
         [&](TContender& editor) {

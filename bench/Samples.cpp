@@ -62,6 +62,16 @@ std::string FlagsLine()
            "\n";
 }
 
+std::string ThaiLine()
+{
+    // "Thai language, city wall, kindness": 22 characters
+    return Repeated(
+               "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E01\u0E33\u0E41\u0E1E\u0E07\u0E40\u0E21\u0E37"
+               "\u0E2D\u0E07\u0E19\u0E49\u0E33\u0E43\u0E08",
+               1'819) +
+           "\n";
+}
+
 std::string LargeRtf()
 {
     const std::string_view piece =

@@ -16,5 +16,8 @@ std::string OrdinaryUtf8Page();
 std::string MinifiedUtf8Page();
 /// One line of 40,000 flags, 312 KB: a single run of regional indicators, which pair from its start.
 std::string FlagsLine();
+/// One line of 40,000 Thai letters, vowels and tone marks, 120 KB, without a blank: a script whose clusters
+/// follow from more than the two characters around a place.
+std::string ThaiLine();
 /// 20 MB of formatted paragraphs and tables.
 std::string LargeRtf();

@@ -24,17 +24,28 @@ int TLines::CharactersAfter(int line, int column) const
 int TLines::CharactersBefore(int line, int column) const
 {
     const std::string_view text = FLines[line];
-    size_t from = LineStart(line);
-    int clusters = 0;
-    if (FCounted.line == line && FCounted.column <= column) {
+    if (FCountMarks.line != line)
+        FCountMarks = {line, {{line, LineStart(line), 0}}};
+    std::vector<TCount>& marks = FCountMarks.marks;
+    TCount from = *(std::ranges::upper_bound(marks, column, {}, &TCount::column) - 1);
+    if (FCounted.line == line && FCounted.column <= column && FCounted.column > from.column) {
         // An edit changes no boundary in front of where it happened, so the earlier count holds. But what it
         // put in at the count's column may have joined the cluster in front of that column.
-        from = FCounted.column;
-        clusters = FCounted.clusters;
-        if (const size_t start = ClusterStart(text, from, FCodePage); start < from)
-            from = ClusterEnd(text, start, FCodePage);
+        from = FCounted;
+        if (const size_t start = ClusterStart(text, from.column, FCodePage);
+            start < static_cast<size_t>(from.column))
+            from.column = static_cast<int>(ClusterEnd(text, start, FCodePage));
     }
-    clusters += static_cast<int>(ClusterCount(text, std::min<size_t>(from, column), column, FCodePage));
+    while (from.column + CountStride < column && marks.back().column <= from.column) {
+        const auto next = static_cast<int>(ClusterStart(text, from.column + CountStride, FCodePage));
+        if (next <= from.column)
+            break;
+        from = {line, next,
+                from.clusters + static_cast<int>(ClusterCount(text, from.column, next, FCodePage))};
+        marks.push_back(from);
+    }
+    const int clusters = from.clusters + static_cast<int>(ClusterCount(text, std::min(from.column, column),
+                                                                       column, FCodePage));
     if (FCodePage == TCodePage::Utf8)
         FCounted = {line, column, clusters};
     return clusters;
@@ -46,6 +57,7 @@ void TLines::Assign(TStrings lines, TCodePage codePage)
     FCodePage = codePage;
     FChange = TChange();
     FCounted = TCount();
+    FCountMarks = TCountMarks();
 }
 
 void TLines::Insert(int line, int column, std::string_view text)
@@ -97,6 +109,13 @@ void TLines::NoteChange(int line, int column, int lastLine, int unchangedTail)
 {
     if (std::pair(line, column) < std::pair(FCounted.line, FCounted.column))
         FCounted = TCount();
+    if (line == FCountMarks.line) {
+        std::vector<TCount>& marks = FCountMarks.marks;
+        marks.erase(std::ranges::lower_bound(marks.begin() + 1, marks.end(), column, {}, &TCount::column),
+                    marks.end());
+    } else if (line < FCountMarks.line && lastLine != line) {
+        FCountMarks = TCountMarks(); // the line has moved
+    }
     if (FChange) {
         // What neither change touched at the end of the line is as it was.
         unchangedTail = std::min(unchangedTail, FChange->unchangedTail);

@@ -67,8 +67,17 @@ private:
         int clusters = 0;
     };
 
+    /// Counts at places at least CountStride bytes apart along one line, from its start on, so that a count
+    /// behind an edit, or a step back, reads no more than that of a long line, in any script.
+    struct TCountMarks {
+        int line = -1;
+        std::vector<TCount> marks;
+    };
+    static constexpr int CountStride = 1024;
+
     TStrings FLines{1};
     TCodePage FCodePage = TCodePage::Windows1252;
     std::optional<TChange> FChange;
     mutable TCount FCounted;
+    mutable TCountMarks FCountMarks;
 };

@@ -49,8 +49,12 @@ TIntelliTagResult InsertTagsAtMatchingLines(TEditor& editor, const IntelliTagSet
             continue;
 
         result = TIntelliTagResult::Finished;
+        // An expression matches characters, which may end inside a cluster: the line shows the clusters that
+        // the match touches.
         const TTextPos start = document.At(line, match->column);
-        editor.Select({start, start + match->length},
+        TTextPos end = document.At(line, 0) + (match->column + match->length);
+        end.ClampForward();
+        editor.Select({start, end},
                       settings.searchType == TLineSearch::StartingWith ? start : document.LineEnd(line));
         const TReply reply = settings.requireConfirmation
                                  ? ask("Found: " + settings.searchText + "\r\nInsert tags?")

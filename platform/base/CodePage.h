@@ -64,8 +64,8 @@ TDecoded DecodeOtherCharacter(std::string_view text, size_t at, TCodePage codePa
 inline TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage codePage)
 {
     // A long line is read character by character when it is measured, and nearly all of its characters take
-    // one, two or three bytes. Three may not stand for a surrogate (ED A0 to ED BF) or an overlong form (E0
-    // 80 to E0 9F), which the two leads left out here might begin.
+    // one, two or three bytes. Three may not stand for a surrogate (ED A0 to ED BF), which the lead left out
+    // here might begin, or an overlong form (E0 80 to E0 9F); E0 begins the scripts of India and Thai.
     if (codePage == TCodePage::Utf8) {
         const auto byte = [&text](size_t place) {
             return place < text.size() ? static_cast<unsigned char>(text[place]) : 0;
@@ -76,7 +76,8 @@ inline TDecoded DecodeCharacter(std::string_view text, size_t at, TCodePage code
             return {lead, 1};
         if (lead >= 0xC2 && lead < 0xE0 && follows(at + 1))
             return {char32_t{lead & 0x1FU} << 6 | (byte(at + 1) & 0x3FU), 2};
-        if (lead > 0xE0 && lead < 0xF0 && lead != 0xED && follows(at + 1) && follows(at + 2))
+        if (lead >= 0xE0 && lead < 0xF0 && lead != 0xED && (lead != 0xE0 || byte(at + 1) >= 0xA0) &&
+            follows(at + 1) && follows(at + 2))
             return {char32_t{lead & 0x0FU} << 12 | (byte(at + 1) & 0x3FU) << 6 | (byte(at + 2) & 0x3FU), 3};
     }
     return DecodeOtherCharacter(text, at, codePage);

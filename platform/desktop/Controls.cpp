@@ -1,9 +1,10 @@
 #include "platform/desktop/Controls.h"
 
+#include "platform/base/CodePage.h"
+#include "platform/base/GraphemeClusters.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/Strings.h"
 
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QValidator>
 
@@ -37,25 +38,28 @@ public:
             return Acceptable;
         // What went in lies between what the text held and holds now both begin and both end with.
         const auto [held, now] = std::ranges::mismatch(FHeld, text);
-        const qsizetype start = now - text.begin();
+        qsizetype start = now - text.begin();
+        if (start > 0 && start < text.size() &&
+            text[start].isLowSurrogate()) // two indicators differ only in their second half
+            --start;
         qsizetype sameEnd = 0;
         while (sameEnd < std::min(FHeld.size(), text.size()) - start &&
                FHeld[FHeld.size() - 1 - sameEnd] == text[text.size() - 1 - sameEnd])
             ++sameEnd;
-        const qsizetype end = text.size() - sameEnd;
+        qsizetype end = text.size() - sameEnd;
+        if (end < text.size() && text[end].isLowSurrogate())
+            ++end;
         const qsizetype kept =
             CharacterCount(QStringView(text).first(start)) + CharacterCount(QStringView(text).sliced(end));
 
-        // The longest start of what went in that fits, and ends between two clusters.
-        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-        qsizetype cut = end;
-        while (cut > start) {
-            clusters.setPosition(cut);
-            if (clusters.isAtBoundary() &&
-                kept + CharacterCount(QStringView(text).sliced(start, cut - start)) <= FLongest)
-                break;
-            cut = std::max(start, clusters.toPreviousBoundary());
-        }
+        // The longest start of what went in that fits, and ends between two clusters of the whole text.
+        const std::string bytes = text.toStdString();
+        const size_t first = QStringView(text).first(start).toUtf8().size();
+        const size_t last = bytes.size() - QStringView(text).sliced(end).toUtf8().size();
+        const size_t fits = first + PrefixLength(std::string_view(bytes).substr(first, last - first),
+                                                 std::max<qsizetype>(FLongest - kept, 0), TCodePage::Utf8);
+        const size_t cutByte = std::max(first, GraphemeStart(bytes, fits));
+        const qsizetype cut = start + QString::fromStdString(bytes.substr(first, cutByte - first)).size();
         text.remove(cut, end - cut);
         if (caret > cut)
             caret = static_cast<int>(std::max(cut, caret - (end - cut)));

@@ -59,6 +59,23 @@ TEST(CodePage, FindsWhereUtf8CharactersBegin)
     EXPECT_EQ(PrefixLength(text, 2, TCodePage::Utf8), 4);
 }
 
+// Each lead byte of three, with the least and the most that may follow it, and what is not UTF-8 after it.
+TEST(CodePage, DecodesEveryFormOfThreeBytesOrRefusesIt)
+{
+    const std::pair<std::string_view, char32_t> cases[] = {
+        {"\xE0\xA0\x80", 0x800},  {"\xE0\xB8\x81", 0xE01},  {"\xE0\xBF\xBF", 0xFFF},
+        {"\xE1\x80\x80", 0x1000}, {"\xEC\xBF\xBF", 0xCFFF}, {"\xED\x80\x80", 0xD000},
+        {"\xED\x9F\xBF", 0xD7FF}, {"\xEE\x80\x80", 0xE000}, {"\xEF\xBF\xBF", 0xFFFF},
+        {"\xE0\x80\x80", 0xFFFD}, {"\xE0\x9F\xBF", 0xFFFD}, {"\xED\xA0\x80", 0xFFFD},
+        {"\xED\xBF\xBF", 0xFFFD}, {"\xE1\x80x", 0xFFFD},    {"\xE1\xC0\x80", 0xFFFD},
+    };
+    for (const auto& [bytes, character] : cases) {
+        const TDecoded decoded = DecodeCharacter(bytes, 0, TCodePage::Utf8);
+        EXPECT_EQ(decoded.character, character) << bytes;
+        EXPECT_EQ(decoded.length, character == 0xFFFD ? 1 : 3) << bytes;
+    }
+}
+
 TEST(CodePage, ReadsWhatAPageDeclaresAsABrowserDoes)
 {
     constexpr auto utf8 = TCodePage::Utf8;

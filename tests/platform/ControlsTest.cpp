@@ -29,6 +29,10 @@ TEST(FieldLimits, KeepAClusterWholeOrLeaveItOut)
         {8, "abcdefge", "", "\u0301", "abcdefge"},
         // A family is one cluster of five characters.
         {6, "ab", "\U0001F468\u200D\U0001F469\u200D\U0001F467c", "", "ab"},
+        // A conjunct, and a flag cut in two.
+        {7, "", "abc\u0928\u092E\u0938\u094D\u0924\u0947", "", "abc\u0928\u092E"},
+        {5, "\U0001F1EE\U0001F1F3", "\U0001F1EE\U0001F1EA\U0001F1EE\U0001F1F3", "",
+         "\U0001F1EE\U0001F1F3\U0001F1EE\U0001F1EA"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &each - cases);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <random>
 
 using testing::ElementsAre;
 
@@ -271,5 +272,81 @@ TEST(ColorRuns, FindCommentMarksAfterEachEdit)
         marks.Forget(*lines.TakeChange());
         EXPECT_EQ(shown(), edit.marks)
             << edit.line << ":" << edit.column - p << " " << edit.inserted.substr(0, 9);
+    }
+}
+
+// What is shown of a line is kept behind what an edit changed, so the bytes at its end that two edits report
+// as untouched are those that neither of them touched, in whichever order they came.
+TEST(Lines, ReportTheEndThatNoEditTouched)
+{
+    const std::string line(100, 'a');
+    struct TEdit {
+        int column;
+        int erased;
+        std::string inserted;
+    };
+    const struct {
+        TEdit first, second;
+        int unchangedTail;
+    } cases[] = {
+        {{50, 0, "0123456789"}, {10, 5, ""}, 50},
+        {{10, 5, ""}, {45, 0, "0123456789"}, 50},
+        {{90, 2, ""}, {0, 0, "xy"}, 8},
+        {{0, 0, "xy"}, {92, 2, ""}, 8},
+    };
+    for (const auto& each : cases) {
+        TLines lines;
+        lines.Assign({line}, TCodePage::Windows1252);
+        lines.TakeChange();
+        for (const TEdit& edit : {each.first, each.second}) {
+            lines.Erase(0, edit.column, edit.erased);
+            lines.Insert(0, edit.column, edit.inserted);
+        }
+        const std::optional<TChange> change = lines.TakeChange();
+        ASSERT_TRUE(change);
+        EXPECT_EQ(change->unchangedTail, each.unchangedTail) << &each - cases;
+    }
+}
+
+// A count of the clusters in front of a column is kept between calls, along a long line, so after any edit,
+// and a step either way, it must be that of the line as it now is.
+TEST(Lines, CountTheClustersInFrontOfAColumnAfterEachEdit)
+{
+    const std::string pieces[] = {"a",
+                                  " ",
+                                  "\xCC\x81",
+                                  "\xE0\xB8\x81",
+                                  "\xE0\xB8\xB3",
+                                  "\xF0\x9F\x87\xAE",
+                                  "\xE2\x80\x8D",
+                                  "\xF0\x9F\x91\xA8",
+                                  "\xE0\xAE\xA4",
+                                  "\xE0\xAF\x8D"};
+    std::mt19937 random(7);
+    std::string line;
+    while (line.size() < 30'000)
+        line += pieces[random() % std::size(pieces)];
+    TLines lines;
+    lines.Assign({"first", line, "last"}, TCodePage::Utf8);
+    for (int step = 0; step < 400; ++step) {
+        const std::string_view text = lines[1];
+        const auto column =
+            static_cast<int>(ClusterStart(text, random() % (text.size() + 1), TCodePage::Utf8));
+        switch (random() % 4) {
+        case 0: lines.Insert(1, column, pieces[random() % std::size(pieces)]); break;
+        case 1:
+            if (column < std::ssize(text))
+                lines.Erase(1, column, ClusterEnd(text, column, TCodePage::Utf8) - column);
+            break;
+        case 2: lines.Insert(0, 0, "x"); break;
+        default: break;
+        }
+        const std::string_view now = lines[1];
+        for (const size_t at : {size_t{0}, static_cast<size_t>(column), now.size() / 2, now.size()}) {
+            const size_t place = ClusterStart(now, at, TCodePage::Utf8);
+            ASSERT_EQ(lines.CharactersBefore(1, static_cast<int>(place)),
+                      static_cast<int>(ClusterCount(now, 0, place, TCodePage::Utf8)))
+                << "step " << step << " at " << place;
+        }
     }
 }

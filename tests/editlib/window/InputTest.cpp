@@ -209,7 +209,8 @@ TEST(EditWindowInput, APageThatComesToDeclareUtf8IsSavedAsUtf8)
 // a plain letter, and a click there finds the character under it.
 TEST(EditWindowInput, ATabReachesItsStopBeforeACharacterBeyondAscii)
 {
-    THost host("ab\tx\there\nab\t\xD0\x96\there\nab\t\xE4\xB8\xAD\there\na\t\xC3\xA9\tb\n");
+    THost host("ab\tx\there\nab\t\xD0\x96\there\nab\t\xE4\xB8\xAD\there\na\t\xC3\xA9\tb\n"
+               "abcdefghijklmnopqrst\tuvwxyzabcdefghijklmn\n");
     const QSize cell = host.Cell();
     const auto caretX = [&host] {
         return host.edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
@@ -224,6 +225,15 @@ TEST(EditWindowInput, ATabReachesItsStopBeforeACharacterBeyondAscii)
         host.Press(Qt::Key_End);
         EXPECT_EQ(caretX(), secondStop + (line < 3 ? 4 : 1) * cell.width()) << "line " << line;
     }
+    // Nor is a tab missed that comes after many bytes of ASCII, which are measured many at a time.
+    host.resize(2000, 300);
+    host.edit->resize(host.size());
+    host.Press(Qt::Key_Down);
+    host.Press(Qt::Key_Home);
+    const int start = caretX();
+    host.Press(Qt::Key_End);
+    const int tab = secondStop / 2;
+    EXPECT_EQ(caretX() - start, (20 * cell.width() / tab + 1) * tab + 20 * cell.width());
 }
 
 TEST(EditWindowInput, ADeclarationWhereItDoesNotCountConvertsNothingHoweverItArrives)
@@ -289,6 +299,8 @@ std::string WithAccents(size_t count)
 const std::string LongAccented = WithAccents(200);
 const std::string LongerAccented = WithAccents(1000);
 const std::string Family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+const std::string India = "\xF0\x9F\x87\xAE\xF0\x9F\x87\xB3";
+const std::string Namaste = "\xE0\xA4\xA8\xE0\xA4\xAE\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xA4\xE0\xA5\x87";
 
 } // namespace
 
@@ -326,6 +338,25 @@ TEST(EditWindowInput, TheCaretStepsOverWholeClusters)
          {{Qt::Key_End, none}, {Qt::Key_Left, none}, {Qt::Key_Left, none}},
          "aX" + LongAccented + "x\n"},
         {LongerAccented + "\n", {{Qt::Key_End, none}, {Qt::Key_Backspace, none}}, "X\n"},
+        // A step back finds the flag in front of a blank and a syllable, and deletes it whole.
+        {India + " " + Namaste + "\n",
+         {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Backspace, none}, {Qt::Key_Backspace, none}},
+         "X" + Namaste + "\n"},
+        {India + " " + Namaste + "\n",
+         {{Qt::Key_End, none},
+          {Qt::Key_Left, none},
+          {Qt::Key_Left, none},
+          {Qt::Key_Left, none},
+          {Qt::Key_Left, none},
+          {Qt::Key_Backspace, none}},
+         "X " + Namaste + "\n"},
+        {India + Namaste.substr(0, 6) + "\n", {{Qt::Key_Delete, none}}, "X" + Namaste.substr(0, 6) + "\n"},
+        {India + Namaste.substr(0, 6) + "\n",
+         {{Qt::Key_End, none},
+          {Qt::Key_Backspace, none},
+          {Qt::Key_Backspace, none},
+          {Qt::Key_Backspace, none}},
+         "X\n"},
     };
     for (const TCase& each : cases) {
         const THost host(each.contents);
