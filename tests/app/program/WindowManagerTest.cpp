@@ -111,8 +111,8 @@ TEST(WindowManager, ArrangeIconsKeepsEveryIconOfTwentyFourWithinTheAreaAndInReac
         ASSERT_TRUE(icon->isMinimized());
         EXPECT_TRUE(inside.contains(icon->geometry()))
             << icon->x() << "," << icon->y() << " in " << inside.width() << "x" << inside.height();
-        // The start of its title shows, and takes the click.
-        const QPoint title(icon->x() + icon->height(), icon->y() + icon->height() / 2);
+        // Its left end, with its menu, shows and takes the click.
+        const QPoint title(icon->x() + 4, icon->y() + icon->height() / 2);
         QWidget* hit = area.viewport()->childAt(title);
         while (hit && hit->parentWidget() != area.viewport())
             hit = hit->parentWidget();
