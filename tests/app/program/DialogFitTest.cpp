@@ -6,8 +6,10 @@
 #include "app/settings/WorkDir.h"
 
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -64,7 +66,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
-        if (dialog && dialog->isModal() && !event->spontaneous())
+        // The Find and Replace dialogs too, which wait for nobody. The progress box of a fetch closes by
+        // itself.
+        if (dialog && !event->spontaneous() && dialog->objectName() != "FetchBox")
             QTimer::singleShot(0, dialog, [this, dialog] { Inspect(*dialog); });
         return false;
     }
@@ -118,6 +122,31 @@ private:
     }
 };
 
+/// The names that the program's dialogs give themselves, from the sources.
+QStringList DialogNamesInTheCode()
+{
+    QStringList names;
+    const QRegularExpression named(R"re(TDialog\((?:owner|editWindow), "(\w+)")re");
+    const QRegularExpression chosen(R"re(TDialog\(\w+, \w+ == \w+::\w+ \? "(\w+)" : "(\w+)")re");
+    for (const char* folder : {"app", "editlib", "remote", "platform"}) {
+        QDirIterator files(QString(VORNIK_SOURCE_DIR) + "/" + folder, {"*.cpp"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(file.readAll()).simplified();
+            for (const QRegularExpression& pattern : {named, chosen}) {
+                for (const QRegularExpressionMatch& match : pattern.globalMatch(code)) {
+                    for (int i = 1; i <= pattern.captureCount(); ++i)
+                        names << match.captured(i);
+                }
+            }
+        }
+    }
+    EXPECT_GE(names.size(), 20);
+    return names;
+}
+
 /// Every item of the program's menus, as the menu bar and the context menu offer them.
 QList<QAction*> MenuItems(const QWidget& form)
 {
@@ -152,15 +181,30 @@ TEST(DialogFit, EveryDialogOpensWithinTheScreenAndCancelTakesAClickThere)
         }
         if (item->isEnabled())
             item->trigger();
+        // A dialog that waits for nobody, such as Find, is still open.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                return std::ranges::none_of(windows, [](const QWidget* window) {
+                    return qobject_cast<const QDialog*>(window) && window->isVisible();
+                });
+            },
+            10000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     auto& button = Child<QWidget>(form, "CustButton1");
     QTest::mouseClick(&button, Qt::RightButton, {}, button.rect().center());
 
-    // Those that were seen too large on some screen.
-    for (const char* name :
-         {"TableDlg", "FormDesigner", "TabbedNotebookDlg", "PageWizDlg", "QFileDialog", "IntelliTagDialog",
-          "InsertURLBox", "InsertImageBox", "TBackgroundBox", "NewDocDlg"})
-        EXPECT_TRUE(inspector.seen.contains(name))
-            << name << " was not seen among " << inspector.seen.join(", ").toStdString();
+    // Every dialog of the program, as its code names them, but those that open only from within another, or
+    // in a transfer.
+    const QStringList within = {"CellProperty", "FormInputProp",    "FormSelectProp", "FormTextAreaProp",
+                                "TablePreview", "RemoteFileAskDlg", "FetchBox"};
+    for (const QString& name : DialogNamesInTheCode()) {
+        if (!within.contains(name)) {
+            EXPECT_TRUE(inspector.seen.contains(name))
+                << name.toStdString() << " was not seen among " << inspector.seen.join(" ").toStdString();
+        }
+    }
+    for (const char* name : {"QFileDialog", "QInputDialog"})
+        EXPECT_TRUE(inspector.seen.contains(name)) << name;
 }
