@@ -23,7 +23,8 @@ await() {
 is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+# VORNIK_SCREEN gives another size of screen, such as 1366x768.
+Xvfb -displayfd 3 -screen 0 "${VORNIK_SCREEN:-1280x900}x24" -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 await test -s "$scratch/display"
 export DISPLAY=:$(cat "$scratch/display")
 openbox --sm-disable --startup "touch $scratch/managed" >/dev/null 2>&1 &

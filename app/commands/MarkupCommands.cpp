@@ -7,6 +7,7 @@
 #include "app/dialogs/InsertURLBox.h"
 #include "app/dialogs/PBox.h"
 #include "app/html/Attributes.h"
+#include "app/html/LinkTarget.h"
 #include "app/html/TagText.h"
 #include "app/mainwindow/MainForm.h"
 #include "app/settings/CustomButtons.h"
@@ -82,7 +83,7 @@ void HRwithOptions1Click(TMainForm& form)
 
 TRepeat MarkasBODY1Click(TMainForm& form)
 {
-    TTBackgroundBox dialog(&form);
+    TTBackgroundBox dialog(&form, form.PageFolder());
     if (!dialog.ShowModal())
         return TRepeat::No;
     InsertOrWrap(form, dialog.BodyTag(), "BODY", dialog.WantsEndTag());
@@ -91,7 +92,7 @@ TRepeat MarkasBODY1Click(TMainForm& form)
 
 void Link2Click(TMainForm& form)
 {
-    TInsertURLBox dialog(&form);
+    TInsertURLBox dialog(&form, form.PageFolder());
     if (dialog.ShowModal())
         form.WrapSelection("<A HREF=\"" + dialog.Url() + "\">", "</A>");
 }
@@ -100,7 +101,7 @@ void EmbedOLEobjectNetscape1Click(TMainForm& form)
 {
     const TFileDialog dialog{.title = "Embed OLE Object", .filter = "All files (*.*)|*.*", .helpContext = 11};
     if (const std::optional<TPath> path = ChooseFileToOpen(&form, dialog))
-        form.InsertTag("<EMBED SRC=\"" + BareFileName(*path) + "\">");
+        form.InsertTag("<EMBED SRC=\"" + RelativeUrl(*path, form.PageFolder()) + "\">");
 }
 
 std::string DateTimeText(const QDateTime& moment, const QLocale& locale)

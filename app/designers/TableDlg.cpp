@@ -4,9 +4,6 @@
 #include "app/designers/table/CellProperty.h"
 #include "platform/desktop/Modal.h"
 
-#include <QScreen>
-#include <QScrollArea>
-
 namespace {
 
 void SetUpCounter(QSpinBox* counter, int value, int maximum)
@@ -34,8 +31,7 @@ TTableDlg::TTableDlg(QWidget* owner) : TDialog(owner, "TableDlg", "Table Designe
     SetUpCounter(RowSpinEdit, FModel.Cells().RowCount, TTableModel::MostRows);
     SetUpCounter(ColSpinEdit, FModel.Cells().ColCount, TTableModel::MostColumns);
 
-    auto* contents = new QWidget;
-    contents->setLayout(Column({
+    setLayout(Column({
         Settings(),
         NewLabel("Right-click on table headings to specify text"),
         Table1,
@@ -43,19 +39,8 @@ TTableDlg::TTableDlg(QWidget* owner) : TDialog(owner, "TableDlg", "Table Designe
              Buttons(
                  {.ok = "OkBtn", .cancel = "BitBtn2", .help = "BitBtn1", .helpTopic = "table_designer"})}),
     }));
-
-    // On a small screen the dialog scrolls, and no button is out of reach.
-    auto* ScrollBox1 = NewNamed<QScrollArea>("ScrollBox1");
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setWidget(contents);
-    setLayout(Column({ScrollBox1}));
-    layout()->setContentsMargins({});
-
     ConnectControls();
-    resize(contents->sizeHint().expandedTo({640, 480}));
-    MoveToTopOfScreen();
+    resize(sizeHint().expandedTo({640, 480}));
 }
 
 QLayout* TTableDlg::Settings()
@@ -87,16 +72,6 @@ void TTableDlg::ConnectControls()
     connect(Table1, &TTableGrid::PropertiesWanted, this,
             [this](int column, int row) { RunGuarded(this, [&] { EditCellProperties(column, row); }); });
     OnClick(PreviewBtn, [this] { PreviewBtnClick(); });
-}
-
-/// That leaves the most room for making the dialog taller.
-void TTableDlg::MoveToTopOfScreen()
-{
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect room = (owner ? owner->screen() : screen())->availableGeometry();
-    const int middle = (owner ? owner->geometry() : room).center().x();
-    const int left = std::min(middle - width() / 2, room.right() - width());
-    move(std::max(left, room.left()), room.top() + 48);
 }
 
 void TTableDlg::RowSpinEditChange(int rows)

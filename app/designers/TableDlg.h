@@ -21,7 +21,6 @@ protected:
 private:
     QLayout* Settings();
     void ConnectControls();
-    void MoveToTopOfScreen();
 
     void RowSpinEditChange(int rows);
     void ColSpinEditChange(int columns);

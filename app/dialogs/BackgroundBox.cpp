@@ -1,10 +1,11 @@
 #include "app/dialogs/BackgroundBox.h"
 
+#include "app/html/LinkTarget.h"
 #include "platform/desktop/FileDialogs.h"
 #include "platform/desktop/Fonts.h"
 
-TTBackgroundBox::TTBackgroundBox(QWidget* owner)
-    : TDialog(owner, "TBackgroundBox", "BODY (Background Colors)")
+TTBackgroundBox::TTBackgroundBox(QWidget* owner, TPath pageFolder)
+    : TDialog(owner, "TBackgroundBox", "BODY (Background Colors)"), FPageFolder(std::move(pageFolder))
 {
     ColorGrid1->SetBackground(FBody.background);
     ColorGrid1->AddForeground(TextRadio, FBody.text);
@@ -57,5 +58,5 @@ void TTBackgroundBox::BrowseForImage()
     const auto path = ChooseFileToOpen(
         this, {.filter = "GIF Images (*.gif)|*.gif|JPEG Images (*.jpg)|*.jpg|All files (*.*)|*.*"});
     if (path)
-        SetText(ImagePathEdit, BareFileName(*path));
+        SetText(ImagePathEdit, RelativeUrl(*path, FPageFolder));
 }

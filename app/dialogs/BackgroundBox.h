@@ -3,6 +3,7 @@
 #include "app/dialogs/ColorGrid.h"
 #include "app/dialogs/ColorPreview.h"
 #include "app/html/BodyTag.h"
+#include "platform/base/Files.h"
 #include "platform/desktop/Dialog.h"
 
 /// Asks for the background and the colours of a page.
@@ -10,7 +11,8 @@ class TTBackgroundBox : public TDialog {
     Q_OBJECT
 
 public:
-    explicit TTBackgroundBox(QWidget* owner);
+    /// Browse takes an image by its way from the page's folder (empty for a page without a file).
+    TTBackgroundBox(QWidget* owner, TPath pageFolder);
 
     std::string BodyTag() const;
     bool WantsEndTag() const { return EndTagCheck->isChecked(); }
@@ -19,6 +21,7 @@ private:
     void DrawPreview();
     void BrowseForImage();
 
+    const TPath FPageFolder;
     TBodyOptions FBody;
 
     QRadioButton* const TextRadio = NewRadioButton("TextRadio", "Text", true);

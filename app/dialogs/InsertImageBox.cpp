@@ -1,10 +1,11 @@
 #include "app/dialogs/InsertImageBox.h"
 
 #include "app/html/ImageTag.h"
+#include "app/html/LinkTarget.h"
 #include "platform/desktop/FileDialogs.h"
 
-TInsertImageBox::TInsertImageBox(QWidget* owner, const std::string& source)
-    : TDialog(owner, "InsertImageBox", "Inline Image")
+TInsertImageBox::TInsertImageBox(QWidget* owner, const std::string& source, TPath pageFolder)
+    : TDialog(owner, "InsertImageBox", "Inline Image"), FPageFolder(std::move(pageFolder))
 {
     for (QLineEdit* number : {WidthEdit, HeightEdit, BorderEdit, VSpaceEdit, HSpaceEdit})
         SetWidthForNumber(number);
@@ -52,6 +53,6 @@ void TInsertImageBox::BrowseForImage()
                .helpTopic = "inline_img"});
     if (!path)
         return;
-    SetText(SrcEdit, BareFileName(*path));
+    SetText(SrcEdit, RelativeUrl(*path, FPageFolder));
     BuildImgTag(); // even when the same file was chosen again
 }

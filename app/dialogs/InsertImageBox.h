@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/HistoryCombo.h"
+#include "platform/base/Files.h"
 #include "platform/desktop/Dialog.h"
 
 /// Builds an IMG tag as its fields are filled in. The tag can then be edited, or swapped for an earlier one.
@@ -8,7 +9,8 @@ class TInsertImageBox : public TDialog {
     Q_OBJECT
 
 public:
-    TInsertImageBox(QWidget* owner, const std::string& source);
+    /// Browse takes an image by its way from the page's folder (empty for a page without a file).
+    TInsertImageBox(QWidget* owner, const std::string& source, TPath pageFolder);
 
     std::string Tag() const { return TextOf(TagCombo); }
 
@@ -17,6 +19,7 @@ private:
     void BuildImgTag();
     void BrowseForImage();
 
+    const TPath FPageFolder;
     QLineEdit* const SrcEdit = NewEdit("SrcEdit");
     QPushButton* const BrowseButton = NewButton("BrowseButton", "Browse...");
     QLineEdit* const AltEdit = NewEdit("AltEdit");

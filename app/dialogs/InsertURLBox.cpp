@@ -3,7 +3,8 @@
 #include "app/settings/Options.h"
 #include "platform/desktop/FileDialogs.h"
 
-TInsertURLBox::TInsertURLBox(QWidget* owner) : TDialog(owner, "InsertURLBox", "Link to URL")
+TInsertURLBox::TInsertURLBox(QWidget* owner, TPath pageFolder)
+    : TDialog(owner, "InsertURLBox", "Link to URL"), FPageFolder(std::move(pageFolder))
 {
     SetWidthInCharacters(URLCombo, 75);
     setLayout(Column({
@@ -47,7 +48,8 @@ void TInsertURLBox::BrowseForFile()
         return;
     const TLinkTarget target = WithChosenFile(Target(), *path,
                                               {.includeLocalPath = IncludeLocalPathCheck->isChecked(),
-                                               .forceHtmlExtension = Options().ForceHTMLExt});
+                                               .forceHtmlExtension = Options().ForceHTMLExt,
+                                               .pageFolder = FPageFolder});
     SetText(URLTypesCombo, target.type);
     SetText(HostCombo, target.host);
     SetText(FileEdit, target.file);

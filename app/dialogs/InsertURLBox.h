@@ -9,7 +9,8 @@ class TInsertURLBox : public TDialog {
     Q_OBJECT
 
 public:
-    explicit TInsertURLBox(QWidget* owner);
+    /// Browse links to a file by its way from the page's folder (empty for a page without a file).
+    TInsertURLBox(QWidget* owner, TPath pageFolder);
 
     std::string Url() const { return TextOf(URLCombo); }
 
@@ -19,6 +20,7 @@ private:
     void ComposeURL();
     void BrowseForFile();
 
+    const TPath FPageFolder;
     QComboBox* const URLCombo = NewHistoryCombo("URLCombo", UrlHistory);
     QComboBox* const URLTypesCombo =
         NewCombo("URLTypesCombo", {"http://", "ftp://", "file://", "gopher://", "news:", "telnet://"});

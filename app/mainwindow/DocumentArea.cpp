@@ -192,17 +192,35 @@ QList<QMdiSubWindow*> TDocumentArea::RestoreOpenWindows()
 QRect TDocumentArea::LineUpIcons()
 {
     QRect room = viewport()->rect();
-    int x = room.width();
-    for (QMdiSubWindow* frame : subWindowList()) {
-        if (!frame->isMinimized())
-            continue;
-        if (x + frame->width() > room.width()) {
-            x = 0;
-            room.setHeight(room.height() - frame->height());
-        }
-        frame->move(x, room.height());
-        x += frame->width();
+    QList<QMdiSubWindow*> icons = subWindowList();
+    icons.removeIf([](const QMdiSubWindow* frame) { return !frame->isMinimized(); });
+    if (icons.isEmpty())
+        return room;
+    QSize cell;
+    for (const QMdiSubWindow* icon : icons)
+        cell = cell.expandedTo(icon->size());
+
+    // Rows from the bottom up, as many as there is room for. When even those cannot hold every icon, the
+    // icons of a row overlap, each showing the start of its title.
+    const qsizetype fit = std::max(1, room.width() / cell.width());
+    const qsizetype rowsWithRoom = std::max(1, room.height() / cell.height());
+    const qsizetype inARow = std::max(fit, (icons.size() + rowsWithRoom - 1) / rowsWithRoom);
+    const int step =
+        inARow > fit ? std::max(0, room.width() - cell.width()) / static_cast<int>(inARow - 1) : cell.width();
+    const QList<QMdiSubWindow*> stack = subWindowList(StackingOrder);
+    for (qsizetype i = 0; i < icons.size(); ++i) {
+        const auto row = static_cast<int>(i / inARow);
+        const auto column = static_cast<int>(i % inARow);
+        icons[i]->move(column * step, std::max(0, room.height() - (row + 1) * cell.height()));
+        icons[i]->raise(); // above the one to its left, whose start stays in sight
     }
+    // The open windows stay above the icons, in their order.
+    for (QMdiSubWindow* frame : stack) {
+        if (!frame->isMinimized())
+            frame->raise();
+    }
+    const auto rows = static_cast<int>((icons.size() + inARow - 1) / inARow);
+    room.setHeight(std::max(0, room.height() - rows * cell.height()));
     return room;
 }
 

@@ -41,7 +41,7 @@ protected:
 private:
     /// The windows that are not icons, each brought back from being maximised.
     QList<QMdiSubWindow*> RestoreOpenWindows();
-    /// Lines the icons up along the bottom, and returns the room above them.
+    /// Lines the icons up in rows from the bottom, all within the area, and returns the room above them.
     QRect LineUpIcons();
     QSize UsualWindowSize() const;
     QSize CascadedSize(const QWidget& frame, const QSize& room) const;

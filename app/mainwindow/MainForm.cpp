@@ -2,6 +2,7 @@
 
 #include "app/dialogs/InsertImageBox.h"
 #include "app/document/EditorFont.h"
+#include "app/html/LinkTarget.h"
 #include "app/html/TagText.h"
 #include "app/mainwindow/ColumnMenu.h"
 #include "app/mainwindow/CustButton.h"
@@ -113,9 +114,15 @@ void TMainForm::WrapSelection(std::string_view opening, std::string_view closing
         document->WrapTags(InChosenCase(opening), InChosenCase(closing));
 }
 
+TPath TMainForm::PageFolder() const
+{
+    const TMDIChild* document = ActiveDocument();
+    return document ? document->Path().parent_path() : TPath();
+}
+
 void TMainForm::InsertImage(const std::string& source)
 {
-    TInsertImageBox dialog(this, source);
+    TInsertImageBox dialog(this, source, PageFolder());
     if (dialog.ShowModal())
         InsertTag(dialog.Tag());
 }
@@ -262,13 +269,13 @@ void TMainForm::UpdateMenuItems()
 
 void TMainForm::UseDroppedFile(const TPath& path, bool withCtrl)
 {
-    const std::string name = BareFileName(path);
-    if (EndsWithIgnoringCase(name, ".gif") || EndsWithIgnoringCase(name, ".jpg"))
-        InsertImage(name);
+    const std::string url = RelativeUrl(path, PageFolder());
+    if (EndsWithIgnoringCase(url, ".gif") || EndsWithIgnoringCase(url, ".jpg"))
+        InsertImage(url);
     else if (withCtrl)
         OpenInNewWindow(path);
     else
-        WrapSelection("<A HREF=\"" + name + "\">", "</A>");
+        WrapSelection("<A HREF=\"" + url + "\">", "</A>");
 }
 
 void TMainForm::FormDestroy()

@@ -22,6 +22,8 @@ public:
 
     TDocumentArea& DocumentArea() const { return *FDocumentArea; }
     TMDIChild* ActiveDocument() const { return FDocumentArea->Active(); }
+    /// Where the active document's file is, from which its links lead; empty without one.
+    TPath PageFolder() const;
     TCommandItems& Commands() { return FCommands; }
     TStatusPanels& Status() const { return *FStatus; }
     TRecentFiles& RecentFiles() const { return *FRecentFiles; }

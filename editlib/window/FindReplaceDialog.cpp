@@ -1,5 +1,6 @@
 #include "editlib/window/FindReplaceDialog.h"
 
+#include "platform/desktop/ScreenFit.h"
 #include "platform/desktop/Strings.h"
 
 namespace {
@@ -56,6 +57,8 @@ TFindData TFindReplaceDialog::Data(unsigned action) const
 
 void TFindReplaceDialog::BringToFront()
 {
+    if (!isVisible())
+        FitOnScreen(*this); // which a modal dialog's wait does
     showNormal();
     raise();
     activateWindow();

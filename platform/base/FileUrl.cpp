@@ -4,10 +4,15 @@
 
 #include <algorithm>
 
+std::string FileUrlPath(std::string_view path)
+{
+    return PercentEncoded(path, "/-._~$");
+}
+
 std::string FileUrl(std::string_view path)
 {
     if (path.starts_with('/'))
-        return "file://" + PercentEncoded(path, "/-._~$");
+        return "file://" + FileUrlPath(path);
 
     std::string drivePath(path);
     std::ranges::replace(drivePath, '\\', '/');

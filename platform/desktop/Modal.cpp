@@ -1,6 +1,7 @@
 #include "platform/desktop/Modal.h"
 
 #include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/ScreenFit.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -19,6 +20,7 @@ bool ShowModal(QDialog& dialog)
             dialog.setParent(nullptr); // or the owner would delete it
         });
     }
+    FitOnScreen(dialog);
     const int result = dialog.exec();
     if (ownerClosed)
         throw TOwnerClosed();

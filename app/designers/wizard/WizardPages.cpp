@@ -1,6 +1,7 @@
 #include "app/designers/wizard/WizardPages.h"
 
 #include "app/designers/wizard/ShownLines.h"
+#include "app/html/LinkTarget.h"
 #include "platform/desktop/FileDialogs.h"
 
 #include <QStyle>
@@ -154,7 +155,10 @@ void TWizardPages::ImageBrowseButtonClick()
                                  .filter =
                                      "GIF Files (*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|All files (*.*)|*.*"};
     if (const std::optional<TPath> image = ChooseFileToOpen(window(), options))
-        SetText(ImageFileNameEdit, BareFileName(*image));
+        // From the folder of the page as its name stands now, which the user names on a later page: the
+        // current folder until then.
+        SetText(ImageFileNameEdit,
+                RelativeUrl(*image, (std::filesystem::current_path() / FileName()).parent_path()));
 }
 
 void TWizardPages::SaveBrowseButtonClick()

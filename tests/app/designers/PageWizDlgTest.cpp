@@ -133,11 +133,11 @@ TEST_F(PageWizDlg, AsksBeforeReplacingAFileThatBrowseHasNotAskedAbout)
     EXPECT_THAT(ReadWholeFile("page.htm"), StartsWith("<HTML>\r\n"));
 }
 
-TEST_F(PageWizDlg, BrowsingForAnImageTakesItsBareNameInItsOwnCase)
+TEST_F(PageWizDlg, BrowsingForAnImageTakesItsWayFromThePageInItsOwnCase)
 {
     std::filesystem::create_directory("Photos");
     WriteWholeFile("Photos/Me.GIF", "");
     user.WillChooseFile("Photos/Me.GIF");
     Click(wizard, "ImageBrowseButton");
-    EXPECT_EQ(Child<QLineEdit>(wizard, "ImageFileNameEdit").text(), "Me.GIF");
+    EXPECT_EQ(Child<QLineEdit>(wizard, "ImageFileNameEdit").text(), "Photos/Me.GIF");
 }

@@ -14,7 +14,7 @@ void Pick(const QDialog& dialog, Qt::MouseButton button, TColorIndex color)
 
 TEST(BackgroundBox, NamesOnlyTheColoursThatWereChanged)
 {
-    TTBackgroundBox dialog(nullptr);
+    TTBackgroundBox dialog(nullptr, {});
     dialog.show();
     for (const char* radio : {"LinkRadio", "VLinkRadio", "ALinkRadio", "TextRadio"})
         Click(dialog, radio);
@@ -51,7 +51,7 @@ TEST(BackgroundBox, WorksFromTheKeyboardAlone)
         TypeKeys(dialog, "\t \r");
     });
     user.WillChooseFile("Paper.GIF");
-    TTBackgroundBox dialog(nullptr);
+    TTBackgroundBox dialog(nullptr, {});
     ASSERT_TRUE(dialog.ShowModal());
     EXPECT_EQ(dialog.BodyTag(), R"(<BODY BACKGROUND="Paper.GIF" BGCOLOR="#800080" TEXT="#000080">)");
     EXPECT_TRUE(dialog.WantsEndTag());

@@ -26,7 +26,7 @@ TEST_F(InsertURLBox, ComposesTheUrlAndSharesItsHistoryWithOpenURL)
 {
     TScriptedUser user;
     user.Will([](QDialog& dialog) { TypeKeys(dialog, "replaced\thttp://\texample.org\tA.htm\r"); });
-    TInsertURLBox link(nullptr);
+    TInsertURLBox link(nullptr, {});
     ASSERT_TRUE(link.ShowModal());
     EXPECT_EQ(link.Url(), "http://example.org/A.htm");
     EXPECT_EQ(ReadWholeFile("HOSTS.HIS"), "example.org\r\n");
@@ -46,11 +46,11 @@ TEST_F(InsertURLBox, BrowsesForANameOrALocalPath)
 {
     WriteWholeFile("My Page.htm", "");
     TScriptedUser user;
-    TInsertURLBox dialog(nullptr);
+    TInsertURLBox dialog(nullptr, {});
     SetText(&Child<QComboBox>(dialog, "HostCombo"), "host");
     user.WillChooseFile("My Page.htm");
     Click(dialog, "BrowseBtn");
-    EXPECT_EQ(dialog.Url(), "host/My Page.html");
+    EXPECT_EQ(dialog.Url(), "host/My%20Page.html");
 
     user.WillChooseFile("My Page.htm");
     Click(dialog, "IncludeLocalPathCheck");
@@ -65,7 +65,7 @@ TEST_F(InsertURLBox, ReportsAHistoryThatItCannotKeepAndStillGivesTheUrl)
     permissions(TPath("URLS.HIS"), std::filesystem::perms::owner_read);
     TScriptedUser user;
     user.Will([](QDialog& dialog) { TypeKeys(dialog, "\t\thost\r"); });
-    TInsertURLBox dialog(nullptr);
+    TInsertURLBox dialog(nullptr, {});
     ASSERT_TRUE(dialog.ShowModal());
     EXPECT_EQ(dialog.Url(), "host/");
     EXPECT_THAT(user.TakeMessages(), ElementsAre(EndsWith("/URLS.HIS: the file is read-only.")));
@@ -75,12 +75,12 @@ TEST_F(InsertURLBox, ReportsAHistoryThatItCannotKeepAndStillGivesTheUrl)
 
 TEST_F(InsertImageBox, BuildsTheTagAsTheFieldsAreTyped)
 {
-    EXPECT_EQ(TInsertImageBox(nullptr, "").Tag(), R"(<IMG SRC="">)");
+    EXPECT_EQ(TInsertImageBox(nullptr, "", {}).Tag(), R"(<IMG SRC="">)");
 
     TScriptedUser user;
     user.Will([](QDialog& dialog) { TypeKeys(dialog, "\t\tA & B\ttop\t50%\t2\t3\t4\t5\r"); });
     const std::string source = std::string(40'000, 'x') + ".gif";
-    TInsertImageBox dialog(nullptr, source);
+    TInsertImageBox dialog(nullptr, source, {});
     ASSERT_TRUE(dialog.ShowModal());
     EXPECT_EQ(dialog.Tag(), "<IMG SRC=\"" + source +
                                 R"(" ALT="A & B" ALIGN=top WIDTH=50% HEIGHT=2 BORDER=3 VSPACE=4 HSPACE=5>)");
@@ -93,7 +93,7 @@ TEST_F(InsertImageBox, BrowsesForAPictureAndKeepsTheCaseOfItsName)
     WriteWholeFile("Pictures/Banner.PNG", "");
     TScriptedUser user;
     user.WillChooseFile("Pictures/Banner.PNG");
-    const TInsertImageBox dialog(nullptr, "");
+    const TInsertImageBox dialog(nullptr, "", {});
     Click(dialog, "BrowseButton");
     EXPECT_EQ(dialog.Tag(), R"(<IMG SRC="Banner.PNG">)");
 }

@@ -23,3 +23,17 @@ TEST(LinkTarget, TakesAChosenFileByNameOrByPath)
     for (const auto& [path, options, url] : cases)
         EXPECT_EQ(ComposedUrl(WithChosenFile({"http://", "host", "old"}, path, options)), url);
 }
+
+TEST(LinkTarget, PutsASlashOnlyAfterAHostOrBeforeALocalPath)
+{
+    const std::pair<TLinkTarget, const char*> cases[] = {
+        {{"", "", "Other%20Page.htm"}, "Other%20Page.htm"},
+        {{"", "", "../up.htm"}, "../up.htm"},
+        {{"", "host", "a.htm"}, "host/a.htm"},
+        {{"http://", "host", ""}, "http://host/"},
+        {{"file://", "", "srv/a.htm"}, "file:///srv/a.htm"},
+        {{"news:", "", "comp.lang"}, "news:comp.lang"},
+    };
+    for (const auto& [target, url] : cases)
+        EXPECT_EQ(ComposedUrl(target), url);
+}

@@ -219,8 +219,9 @@ TEST(Markup, DroppedFilesBecomeLinksImagesOrDocuments)
     TProgram program;
     program.Open("page.htm", "");
     program.user.WillAccept();
-    Drop(program.form, {"web/INDEX.HTM", "pics/LOGO.GIF"});
-    EXPECT_EQ(program.Text(), R"(<a href="INDEX.HTM"><img src="LOGO.GIF"></a>)");
+    // By their way from the page, as Browse would give them.
+    Drop(program.form, {"web/INDEX #2.HTM", "../pics/LOGO.GIF"});
+    EXPECT_EQ(program.Text(), R"(<a href="web/INDEX%20%232.HTM"><img src="../pics/LOGO.GIF"></a>)");
 
     WriteWholeFile("Other.htm", "other");
     Drop(program.form, {"Other.htm"}, Qt::ControlModifier);

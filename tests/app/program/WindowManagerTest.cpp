@@ -2,6 +2,7 @@
 #include "tests/app/program/Program.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
@@ -21,6 +22,15 @@ void ResizeInPixels(QWidget& window, QSize pixels)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         return window.size() == size && window.windowHandle()->geometry().size() == size;
     }));
+}
+
+/// The size in pixels of the screen at a scale of 100 %, or as much of it as the screen has room for at a
+/// large scale.
+void ResizeWithinScreen(QWidget& window, QSize size)
+{
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const QSize room = window.screen()->availableSize().shrunkBy(frame);
+    ResizeInPixels(window, size.boundedTo(room) * window.devicePixelRatio());
 }
 
 TProgram& ShownProgram(TProgram& program)
@@ -56,10 +66,7 @@ TEST(WindowManager, CascadeInASmallMainWindowShowsTheTitlesOfSixWindows)
 {
     TProgram program;
     ShownProgram(program);
-    // 640 by 480, or as much of it as the screen has room for at a large scale.
-    const QMargins frame = program.form.windowHandle()->frameMargins();
-    const QSize room = program.form.screen()->availableSize().shrunkBy(frame);
-    ResizeInPixels(program.form, QSize(640, 480).boundedTo(room) * program.form.devicePixelRatio());
+    ResizeWithinScreen(program.form, {640, 480});
     for (int i = 0; i < 12; ++i)
         program.Open(std::to_string(i) + ".htm", "");
     program.Choose("WindowCascadeItem");
@@ -82,4 +89,35 @@ TEST(WindowManager, TheCustomButtonEditorsLabelsAreBoldAndAtLeastElevenPixelsHig
     });
     auto& button = Child<QWidget>(program.form, "CustButton1");
     QTest::mouseClick(&button, Qt::RightButton, {}, button.rect().center());
+}
+
+TEST(WindowManager, ArrangeIconsKeepsEveryIconOfTwentyFourWithinTheAreaAndInReachOfTheMouse)
+{
+    TProgram program;
+    ShownProgram(program);
+    // At a large scale, too low for four rows of icons.
+    ResizeWithinScreen(program.form, {1000, 700});
+    for (int i = 0; i < 24; ++i)
+        program.Open(std::to_string(i) + ".htm", "");
+    program.Choose("WindowMinimizeItem");
+    program.Choose("WindowArrangeItem");
+
+    QMdiArea& area = program.form.DocumentArea();
+    const QRect inside = area.viewport()->rect();
+    QList<QMdiSubWindow*> icons = area.subWindowList();
+    ASSERT_EQ(icons.size(), 24);
+    for (QMdiSubWindow* icon : icons) {
+        SCOPED_TRACE(icon->windowTitle().toStdString());
+        ASSERT_TRUE(icon->isMinimized());
+        EXPECT_TRUE(inside.contains(icon->geometry()))
+            << icon->x() << "," << icon->y() << " in " << inside.width() << "x" << inside.height();
+        // Its left end, with its menu, shows and takes the click.
+        const QPoint title(icon->x() + 4, icon->y() + icon->height() / 2);
+        QWidget* hit = area.viewport()->childAt(title);
+        while (hit && hit->parentWidget() != area.viewport())
+            hit = hit->parentWidget();
+        EXPECT_EQ(hit, icon);
+    }
+    // Rows from the bottom up, as desktops lay icons out.
+    EXPECT_EQ(icons.first()->geometry().bottom(), inside.bottom());
 }
