@@ -13,8 +13,9 @@ namespace {
 
 const TPath Page = "site/pages/page.htm";
 
-/// Types the file's full name into the file dialog, key by key, and presses Enter.
-void TypeFileName(QDialog& fileDialog, const TPath& file)
+/// Types the file's full name into the file dialog, key by key, and presses Enter; a name that the dialog
+/// reads as a list or a pattern is then picked in its list.
+void TypeOrPickFileName(QDialog& fileDialog, const TPath& file)
 {
     Child<QListView>(fileDialog, "listView").clearSelection(); // which would count for more than the name
     auto& field = Child<QLineEdit>(fileDialog, "fileNameEdit");
@@ -53,7 +54,7 @@ void WillBrowse(TProgram& program, const QString& browse, const QString& ok, con
             ClickOn(Child<QWidget>(dialog, browse));
             ClickOn(Child<QWidget>(dialog, ok));
         })
-        .Will([=](QDialog& fileDialog) { TypeFileName(fileDialog, file); });
+        .Will([=](QDialog& fileDialog) { TypeOrPickFileName(fileDialog, file); });
 }
 
 /// The value of the first attribute in the text.
@@ -134,7 +135,7 @@ TEST_F(LinkPath, EveryBrowseThatWritesIntoAPageWritesAURLThatLeadsToTheFile)
         ExpectToLink("Link2", file, "<a href=\"");
         WillBrowse(program, "BrowseBtn", "OkButton", file);
         ExpectToLink("MarkasBODY1", file, "<body background=\"");
-        program.user.Will([&](QDialog& fileDialog) { TypeFileName(fileDialog, file); });
+        program.user.Will([&](QDialog& fileDialog) { TypeOrPickFileName(fileDialog, file); });
         ExpectToLink("EmbedOLEobjectNetscape1", file, "<embed src=\"");
 
         // The page that the builder makes is HOMEPAGE.HTM in the current folder, until the user names
@@ -147,7 +148,7 @@ TEST_F(LinkPath, EveryBrowseThatWritesIntoAPageWritesAURLThatLeadsToTheFile)
                 ExpectToLeadTo(TextOf(&Child<QLineEdit>(builder, "ImageFileNameEdit")), file, "HOMEPAGE.HTM");
                 builder.reject();
             })
-            .Will([&](QDialog& fileDialog) { TypeFileName(fileDialog, file); });
+            .Will([&](QDialog& fileDialog) { TypeOrPickFileName(fileDialog, file); });
         program.Run("HTMLPageBuilder1");
     }
 }
