@@ -13,14 +13,11 @@ setxkbmap us intl # a keyboard with dead keys and AltGr
 program=$!
 await is_active "Vornik Pro 1.0"
 
-# Saves until the file holds what it should. On a busy machine a single Ctrl+S has now and then left the file
-# short of what was typed; a letter that never arrives is still caught, since the file then never matches.
-saved_as() { cmp -s page.htm "$1" || { xdotool key ctrl+s && sleep 0.5 && cmp -s page.htm "$1"; }; }
-
 xdotool key End Left Left Left Left dead_acute e ISO_Level3_Shift+s
-printf '<p>caf\xc3\xa9 \xd0\x96\xc3\xa9\xc3\x9f</p>\r\n' >expected
 # Qt hands a composed letter over ahead of any keys that are still waiting, so let the program catch up first.
-await saved_as expected
+xdotool key ctrl+s
+printf '<p>caf\xc3\xa9 \xd0\x96\xc3\xa9\xc3\x9f</p>\r\n' >expected
+await cmp -s page.htm expected
 
 # Copy the sharp s, paste it twice, and take one away again.
 xdotool key shift+Left ctrl+c Right ctrl+v ctrl+v BackSpace
@@ -28,8 +25,9 @@ xdotool key shift+Left ctrl+c Right ctrl+v ctrl+v BackSpace
 window=$(xdotool getactivewindow)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" 221 $((HEIGHT - 66)) click 1
+xdotool key ctrl+s
 printf '<p>caf\xc3\xa9 \xd0\x96\xc3\xa9\xc3\x9f\xc3\x9f\xc3\xa9</p>\r\n' >expected
-await saved_as expected
+await cmp -s page.htm expected
 
 xdotool key alt+f x
 await has_ended $program
