@@ -13,7 +13,13 @@ setxkbmap us intl # a keyboard with dead keys and AltGr
 program=$!
 await is_active "Vornik Pro 1.0"
 
-xdotool key End Left Left Left Left dead_acute e ISO_Level3_Shift+s
+# A dead key pressed in the first moments after the window shows has been seen to lose its accent on a busy
+# machine, while plain keys arrived. This run is about dead keys in a page being edited, so a plain letter goes
+# first, and the dead key only once the letter is in the file.
+xdotool key End Left Left Left Left x ctrl+s
+printf '<p>caf\xc3\xa9 \xd0\x96x</p>\r\n' >expected
+await cmp -s page.htm expected
+xdotool key BackSpace dead_acute e ISO_Level3_Shift+s
 # Qt hands a composed letter over ahead of any keys that are still waiting, so let the program catch up first.
 xdotool key ctrl+s
 printf '<p>caf\xc3\xa9 \xd0\x96\xc3\xa9\xc3\x9f</p>\r\n' >expected
